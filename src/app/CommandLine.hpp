@@ -1,0 +1,27 @@
+// CommandLine.hpp - the program's flags. A flag exists once it works.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tamborly::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // unscaled seconds to run, then exit in order
+    std::string store;              // empty: the user's data folder
+    bool resetProgress = false;
+    std::string dumpScene;          // JSON of the active objects at exit
+    std::uint32_t seed = 0;
+};
+
+struct ParsedCommandLine {
+    std::optional<Options> options;  // empty: exit with exitCode (help, version, bad flags)
+    int exitCode = 0;
+};
+
+// Prints help or the version to stdout, a bad flag as one line on stderr (exit code 2).
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace tamborly::app

@@ -1,0 +1,80 @@
+// Game.cpp - setting up a run and its frame loop.
+#include "app/Game.hpp"
+
+#include "app/SceneDump.hpp"
+#include "platform/device_clock.hpp"
+#include "platform/links.hpp"
+#include "platform/log.hpp"
+#include "platform/settings_store.hpp"
+#include "platform/ui/touch_router.hpp"
+#include "scene/Scenes.hpp"
+
+#include <cstdlib>
+
+namespace tamborly::app {
+
+std::filesystem::path defaultStorePath() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "tamborly" / "progress.db";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/tamborly/progress.db";
+    return "tamborly-progress.db";
+}
+
+Game::Game(const Options& options) : options_(options), engine_(std::make_unique<platform::Engine>(options.seed)) {}
+
+Game::~Game() {
+    engine_.reset();  // an orderly quit: destruction steps run, the store commits
+    window_.reset();
+}
+
+bool Game::start() {
+    if (options_.headless) {
+        headless_ = std::make_unique<platform::headless::HeadlessRunner>(*engine_);
+        platform::DeviceClock::pin(platform::DeviceClock::now());
+        if (!std::getenv("TAMBORLY_LINK_OPENER")) platform::links::setOpener("");
+    } else {
+        window_ = platform::sdl::SdlWindow::open("Tamborly");
+        if (!window_) return false;
+        engine_->setRenderer(window_.get());
+    }
+    const std::string storePath = options_.store.empty() ? defaultStorePath().string() : options_.store;
+    engine_->setStore(std::make_unique<platform::SettingsStore>(storePath));
+    if (options_.resetProgress) {
+        engine_->store().deleteAll();
+        engine_->store().save();
+        platform::log::info("progress reset in '{}'", storePath);
+    }
+    engine_->setInputRouter(std::make_unique<platform::ui::TouchRouter>());
+    scenes::registerAll(*engine_);
+    engine_->loadScene(scenes::UIScene);
+    return true;
+}
+
+bool Game::timeIsUp() const { return options_.seconds && engine_->time().unscaledTime + 1e-9 >= *options_.seconds; }
+
+bool Game::frame() {
+    if (timeIsUp() || engine_->quitRequested()) return false;
+    if (headless_) {
+        headless_->step();
+        return true;
+    }
+    if (!window_->pumpEvents(*engine_)) return false;
+    engine_->runFrame(window_->secondsSinceLastFrame());
+    return true;
+}
+
+void Game::finish() {
+    if (!options_.dumpScene.empty()) writeSceneDump(*engine_, options_.dumpScene);
+    engine_->store().save();
+}
+
+int run(const Options& options) {
+    platform::log::setUp();
+    Game game(options);
+    if (!game.start()) return 1;
+    while (game.frame()) {
+    }
+    game.finish();
+    return 0;
+}
+
+}  // namespace tamborly::app

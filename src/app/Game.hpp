@@ -1,0 +1,45 @@
+// Game.hpp - one run of the game: the engine, its store and scenes, and the frame loop in a
+// window or headless. The loop is a function called once per frame, never a blocking loop
+// inside the engine, so a browser build can drive it too.
+#pragma once
+
+#include "app/CommandLine.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/headless_runner.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace tamborly::app {
+
+// Where progress lives by default: $XDG_DATA_HOME/tamborly, else ~/.local/share/tamborly.
+std::filesystem::path defaultStorePath();
+
+class Game {
+public:
+    explicit Game(const Options& options);
+    ~Game();
+
+    // Opens the window (unless headless); false when the program cannot run at all.
+    bool start();
+    // One frame; false once the run is over (window closed, time up, quit asked).
+    bool frame();
+    // Exits in order: writes what was asked for and saves the store.
+    void finish();
+
+    platform::Engine& engine() { return *engine_; }
+
+private:
+    bool timeIsUp() const;
+
+    Options options_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs
+    std::unique_ptr<platform::headless::HeadlessRunner> headless_;  // headless runs
+};
+
+// The whole program: start, frames until done, finish. Returns the exit status.
+int run(const Options& options);
+
+}  // namespace tamborly::app

@@ -1,0 +1,51 @@
+// input.hpp - what the backends feed the engine each frame: pointer events (mouse, fingers,
+// injected touches) in canvas pixels, and keys that went down.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+enum class Key : std::uint8_t { Back };  // Escape on desktops, the back key on phones
+
+struct PointerEvent {
+    enum class Type : std::uint8_t { Down, Move, Up };
+    Type type = Type::Down;
+    int pointerId = 0;
+    float x = 0, y = 0;  // canvas pixels: origin at the centre, y up
+};
+
+// Turns pointer events into presses, drags and clicks (the UI toolkit installs one).
+class InputRouter {
+public:
+    virtual ~InputRouter() = default;
+    virtual void route(Engine& engine, const PointerEvent& event) = 0;
+};
+
+class Input {
+public:
+    void push(const PointerEvent& event) { pending_.push_back(event); }
+    void pressKey(Key key) { keysNext_ |= bit(key); }
+    bool keyDown(Key key) const { return (keysThisFrame_ & bit(key)) != 0; }
+
+    // Engine side: called once at the start of each frame.
+    std::vector<PointerEvent>& beginFrame() {
+        keysThisFrame_ = keysNext_;
+        keysNext_ = 0;
+        routing_.swap(pending_);
+        pending_.clear();
+        return routing_;
+    }
+
+private:
+    static std::uint32_t bit(Key key) { return 1u << static_cast<unsigned>(key); }
+    std::vector<PointerEvent> pending_;
+    std::vector<PointerEvent> routing_;
+    std::uint32_t keysNext_ = 0;
+    std::uint32_t keysThisFrame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// log.cpp - console and file sinks for the engine's log.
+#include "platform/log.hpp"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <memory>
+#include <set>
+
+namespace platform::log {
+
+void setUp(const std::string& filePath) {
+    std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+    if (!filePath.empty()) {
+        sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath, true));
+    }
+    auto logger = std::make_shared<spdlog::logger>("tamborly", sinks.begin(), sinks.end());
+    logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
+    spdlog::set_default_logger(logger);
+}
+
+void setQuiet(bool quiet) { spdlog::set_level(quiet ? spdlog::level::warn : spdlog::level::info); }
+
+void errorOnce(std::string_view key, std::string_view message) {
+    static std::set<std::string, std::less<>> seen;
+    if (seen.contains(key)) return;
+    seen.emplace(key);
+    spdlog::error("{}", message);
+}
+
+}  // namespace platform::log

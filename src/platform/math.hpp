@@ -1,0 +1,58 @@
+// math.hpp - the few vector types the engine and the game share: 3-vectors, rotations about
+// any axis as quaternions (the 2D game turns only about z), colours.
+#pragma once
+
+#include <cmath>
+
+namespace platform {
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+
+    friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+    friend Vec3 scaled(Vec3 a, Vec3 s) { return {a.x * s.x, a.y * s.y, a.z * s.z}; }
+    friend bool operator==(Vec3, Vec3) = default;
+};
+
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+struct Quat {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    static Quat identity() { return {}; }
+    static Quat fromDegreesZ(float degrees) {
+        const float half = degrees * 0.5f * 3.14159265f / 180.0f;
+        return {0, 0, std::sin(half), std::cos(half)};
+    }
+    // Rotation about z in degrees, in (-180, 180].
+    float degreesZ() const {
+        return std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (y * y + z * z)) * 180.0f / 3.14159265f;
+    }
+    friend Quat operator*(Quat a, Quat b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+                a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+                a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    Quat inverse() const { return {-x, -y, -z, w}; }
+    Vec3 rotate(Vec3 v) const {
+        // v' = v + 2w(q x v) + 2q x (q x v)
+        const Vec3 q{x, y, z};
+        const Vec3 t = cross(q, v) * 2.0f;
+        return v + t * w + cross(q, t);
+    }
+    friend bool operator==(Quat, Quat) = default;
+
+private:
+    static Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+};
+
+// Colour with channels in 0..1; `a` is the opacity.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(Color, Color) = default;
+};
+
+}  // namespace platform

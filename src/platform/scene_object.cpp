@@ -1,0 +1,95 @@
+// scene_object.cpp - hierarchy, activity and transforms of scene objects.
+#include "platform/scene_object.hpp"
+
+#include "platform/engine.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+SceneObject::SceneObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(&engine) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::setParent(SceneObject* newParent) {
+    if (newParent == parent_ || newParent == this || (newParent && newParent->isDescendantOf(*this))) return;
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_) {
+        if (p == &ancestor) return true;
+    }
+    return false;
+}
+
+SceneObject* SceneObject::findChild(std::string_view childName) const {
+    for (auto* c : children_) {
+        if (c->name == childName) return c;
+    }
+    return nullptr;
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::refreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        engine_->becameActive(*this);
+    } else {
+        engine_->becameInactive(*this);
+    }
+    // Index loop: a component's enable step may add children.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(now);
+}
+
+Vec3 SceneObject::toWorld(Vec3 local) const {
+    Vec3 p = local;
+    for (const SceneObject* o = this; o; o = o->parent_) p = o->localRotation.rotate(scaled(p, o->localScale)) + o->localPosition;
+    return p;
+}
+
+Vec3 SceneObject::toLocal(Vec3 world) const {
+    const Vec3 inParent = parent_ ? parent_->toLocal(world) : world;
+    const Vec3 unrotated = localRotation.inverse().rotate(inParent - localPosition);
+    auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+    return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y), safeDiv(unrotated.z, localScale.z)};
+}
+
+Vec3 SceneObject::worldPosition() const { return parent_ ? parent_->toWorld(localPosition) : localPosition; }
+
+void SceneObject::setWorldPosition(Vec3 world) { localPosition = parent_ ? parent_->toLocal(world) : world; }
+
+Quat SceneObject::worldRotation() const { return parent_ ? parent_->worldRotation() * localRotation : localRotation; }
+
+Vec3 SceneObject::worldScale() const { return parent_ ? scaled(parent_->worldScale(), localScale) : localScale; }
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_) engine_->queueCreation(added);
+}
+
+void SceneObject::sendMessage(std::string_view method, const MethodArg& arg) {
+    if (!activeInHierarchy_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->call(method, arg);
+}
+
+bool SceneObject::survivesSceneLoads() const {
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (o->survivesSceneLoads_) return true;
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,498 @@
+// settings_store.cpp - the progress store over SQLite: a map in memory, and one open
+// transaction in the file that save(), tick() and the destructor commit. Leans on SQLite 3,
+// POSIX (user-only folders and file) and the engine's log.
+#include "platform/settings_store.hpp"
+
+#include "platform/log.hpp"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSchemaVersion = 1;
+constexpr double kCommitInterval = 1.0;  // unscaled seconds between commits, and between retries
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+constexpr const char* kSetVersion = "PRAGMA user_version = 1";
+constexpr const char* kLoad = "SELECT key, value, typeof(value) FROM prefs";
+constexpr const char* kPut =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+// SQLite's SQLITE_STATIC: the bound text outlives the statement's run.
+constexpr sqlite3_destructor_type kTextOutlivesRun = nullptr;
+
+bool openReadOnly = false;  // test hook
+
+// Why a file cannot serve as the store. A damaged one is kept aside; any other problem leaves
+// the game playing on in memory.
+class StoreError : public std::runtime_error {
+public:
+    StoreError(const std::string& problem, bool damaged)
+        : std::runtime_error(problem), damaged_(damaged) {}
+    bool damaged() const { return damaged_; }
+
+private:
+    bool damaged_;
+};
+
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string systemProblem(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Missing folders are made user-only; existing ones are left as they are.
+void createFolders(const std::string& file) {
+    fs::path folder;
+    for (const fs::path& part : fs::path(file).parent_path()) {
+        folder /= part;
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw StoreError(systemProblem("cannot create folder '" + folder.string() + "'"), false);
+        }
+    }
+}
+
+// SQLite would create the file under the umask; progress is for the user alone. SQLite gives
+// the -wal and -shm files the permissions of the file itself.
+void createFileIfMissing(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return;
+    }
+    if (errno != EEXIST) throw StoreError(systemProblem("cannot create the file"), false);
+}
+
+constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+bool exists(const std::string& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored));
+}
+
+// "<file>.damaged-<unix seconds>", with a counter when that is taken.
+std::string freeAsideName(const std::string& file) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const std::string base = file + ".damaged-" + std::to_string(seconds.count());
+    std::string name = base;
+    for (int counter = 2; exists(name); ++counter) name = base + "-" + std::to_string(counter);
+    return name;
+}
+
+// The file goes with its -wal and -shm: a fresh file must not pick up the old one's log.
+void moveAside(const std::string& file, const std::string& aside) {
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::string from = file + suffix;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) {
+            throw StoreError(systemProblem("cannot move '" + from + "' aside"), false);
+        }
+    }
+}
+
+struct DatabaseCloser {
+    void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    return text ? std::string(text, bytes) : std::string();
+}
+
+}  // namespace
+
+// One open file in SQLite, with its statements prepared once. Every failure throws StoreError.
+class SettingsStore::Connection {
+public:
+    // Opens `path` as the store; an empty file becomes one.
+    Connection(const std::string& path, bool readOnly);
+
+    bool writable() const { return sqlite3_db_readonly(database_.get(), "main") == 0; }
+    Opened load();
+
+    void beginIfNeeded();
+    void put(std::string_view key, const Value& value);
+    void deleteAll() { run(deleteAll_.get()); }
+    void commitIfOpen();
+
+private:
+    int checkVersion();
+    void checkIntact();
+    void useWriteAheadLog();
+    void createTable();
+    void prepareStatements();
+
+    Statement prepare(const char* sql);
+    Statement firstRow(const char* sql);
+    void execute(const char* sql);
+    void run(sqlite3_stmt* statement);
+    void bindText(sqlite3_stmt* statement, int index, std::string_view text);
+    void check(int code) const;
+
+    Database database_;  // first, so the statements are finalized before it closes
+    Statement begin_;
+    Statement commit_;
+    Statement put_;
+    Statement deleteAll_;
+};
+
+// What opening a file gave: its values, and a connection when the file can be written.
+struct SettingsStore::Opened {
+    std::unique_ptr<Connection> connection;
+    Values values;
+    std::map<std::string, std::string> unreadable;  // key -> the fault of its value
+};
+
+SettingsStore::Connection::Connection(const std::string& path, bool readOnly) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(
+        path.c_str(), &database, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    database_.reset(database);
+    if (!database) throw StoreError(sqlite3_errstr(code), false);
+    check(code);
+
+    const int version = checkVersion();
+    checkIntact();
+    if (writable()) useWriteAheadLog();
+    if (version == 0) createTable();
+    prepareStatements();
+}
+
+// The schema version; a newer schema or another program's database is not ours to change.
+int SettingsStore::Connection::checkVersion() {
+    const int version = sqlite3_column_int(firstRow("PRAGMA user_version").get(), 0);
+    if (version > kSchemaVersion) {
+        throw StoreError("its schema version " + std::to_string(version) +
+                             " is newer than this game's " + std::to_string(kSchemaVersion),
+                         true);
+    }
+    const bool empty =
+        sqlite3_column_int(firstRow("SELECT count(*) FROM sqlite_master").get(), 0) == 0;
+    if (version == 0 && !empty) throw StoreError("it holds another program's tables", true);
+    return version;
+}
+
+void SettingsStore::Connection::checkIntact() {
+    const std::string verdict = columnText(firstRow("PRAGMA quick_check").get(), 0);
+    if (verdict != "ok") throw StoreError("it is damaged: " + verdict, true);
+}
+
+void SettingsStore::Connection::useWriteAheadLog() {
+    const std::string mode = columnText(firstRow("PRAGMA journal_mode = WAL").get(), 0);
+    if (mode != "wal") {
+        log::warning("settings store '{}' cannot use a write-ahead log; journal mode is '{}'",
+                     sqlite3_db_filename(database_.get(), "main"), mode);
+    }
+    // With WAL, NORMAL loses nothing committed when the program dies; only a power cut
+    // can take the last commits.
+    execute("PRAGMA synchronous = NORMAL");
+}
+
+void SettingsStore::Connection::createTable() {
+    execute("BEGIN");
+    execute(kCreateTable);
+    execute(kSetVersion);
+    execute("COMMIT");
+}
+
+void SettingsStore::Connection::prepareStatements() {
+    begin_ = prepare("BEGIN");
+    commit_ = prepare("COMMIT");
+    put_ = prepare(kPut);
+    deleteAll_ = prepare(kDeleteAll);
+}
+
+SettingsStore::Opened SettingsStore::Connection::load() {
+    Opened opened;
+    const Statement rows = prepare(kLoad);
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = columnText(rows.get(), 0);
+        const std::string type = columnText(rows.get(), 2);
+        if (type == "text") {
+            opened.values.emplace(std::move(key), columnText(rows.get(), 1));
+            continue;
+        }
+        if (type != "integer") {
+            opened.unreadable.emplace(std::move(key), "holds a " + type + " value");
+            continue;
+        }
+        const sqlite3_int64 number = sqlite3_column_int64(rows.get(), 1);
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            opened.unreadable.emplace(std::move(key), "holds an integer beyond 32 bits");
+            continue;
+        }
+        opened.values.emplace(std::move(key), static_cast<int>(number));
+    }
+    check(code);
+    return opened;
+}
+
+void SettingsStore::Connection::beginIfNeeded() {
+    if (sqlite3_get_autocommit(database_.get())) run(begin_.get());
+}
+
+void SettingsStore::Connection::commitIfOpen() {
+    if (!sqlite3_get_autocommit(database_.get())) run(commit_.get());
+}
+
+void SettingsStore::Connection::put(std::string_view key, const Value& value) {
+    bindText(put_.get(), 1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+        check(sqlite3_bind_int(put_.get(), 2, *number));
+    } else {
+        bindText(put_.get(), 2, std::get<std::string>(value));
+    }
+    run(put_.get());
+}
+
+// A text of fixed SQL that the game wrote; outside input only ever goes in as a parameter.
+Statement SettingsStore::Connection::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr);
+    Statement prepared(statement);
+    // Our own SQL fails to compile only against a table that is not ours.
+    if (code == SQLITE_ERROR) throw StoreError(sqlite3_errmsg(database_.get()), true);
+    check(code);
+    return prepared;
+}
+
+Statement SettingsStore::Connection::firstRow(const char* sql) {
+    Statement statement = prepare(sql);
+    check(sqlite3_step(statement.get()));
+    return statement;
+}
+
+void SettingsStore::Connection::execute(const char* sql) { run(prepare(sql).get()); }
+
+void SettingsStore::Connection::run(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);  // keeps the error message
+    if (code != SQLITE_DONE) check(code);
+}
+
+void SettingsStore::Connection::bindText(sqlite3_stmt* statement, int index,
+                                         std::string_view text) {
+    // An empty view may have no data; SQLite would bind that as NULL.
+    const char* data = text.data() ? text.data() : "";
+    check(sqlite3_bind_text64(statement, index, data, text.size(), kTextOutlivesRun, SQLITE_UTF8));
+}
+
+void SettingsStore::Connection::check(int code) const {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+    throw StoreError(sqlite3_errmsg(database_.get()), isDamage(code));
+}
+
+SettingsStore::SettingsStore(std::string path)
+    : path_(std::move(path)), keepsNothing_(path_ == ":memory:") {
+    if (!keepsNothing_) connect();
+}
+
+SettingsStore::~SettingsStore() { save(); }
+
+const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+int SettingsStore::getInt(std::string_view key) const {
+    const Value* value = find(key);
+    if (!value) return 0;
+    if (const int* number = std::get_if<int>(value)) return *number;
+    reportFault(key, "holds a text, read as an integer");
+    return 0;
+}
+
+std::string SettingsStore::getString(std::string_view key) const { return getString(key, {}); }
+
+std::string SettingsStore::getString(std::string_view key, std::string_view fallback) const {
+    const Value* value = find(key);
+    if (!value) return std::string(fallback);
+    if (const std::string* text = std::get_if<std::string>(value)) return *text;
+    reportFault(key, "holds an integer, read as a text");
+    return std::string(fallback);
+}
+
+bool SettingsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+void SettingsStore::reportFault(std::string_view key, std::string_view fault) const {
+    if (faultReported_.contains(key)) return;
+    faultReported_.emplace(key);
+    log::error("settings key '{}' in '{}' {}; read as absent", key, path_, fault);
+}
+
+// Runs SQL on the connection; a failure drops it, and the map carries on alone.
+template <typename Work>
+bool SettingsStore::attempt(Work&& work) {
+    try {
+        work(*connection_);
+        return true;
+    } catch (const StoreError& error) {
+        fail(error.what());
+        return false;
+    }
+}
+
+void SettingsStore::setInt(std::string_view key, int value) { store(key, value); }
+
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    store(key, std::string(value));
+}
+
+void SettingsStore::store(std::string_view key, Value value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    if (found == values_.end()) {
+        found = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        found->second = std::move(value);
+    }
+    if (keepsNothing_) return;
+    unsaved_ = true;
+    if (!connection_) return;
+    attempt([&found](Connection& connection) {
+        connection.beginIfNeeded();
+        connection.put(found->first, found->second);
+    });
+}
+
+void SettingsStore::deleteAll() {
+    values_.clear();
+    if (keepsNothing_) return;
+    unsaved_ = true;
+    wipePending_ = true;
+    if (!connection_) return;
+    attempt([](Connection& connection) {
+        connection.beginIfNeeded();
+        connection.deleteAll();
+    });
+}
+
+void SettingsStore::save() {
+    if (!unsaved_) return;
+    if (connection_) {
+        commit();
+    } else {
+        connect();
+    }
+}
+
+void SettingsStore::tick(double unscaledSeconds) {
+    sinceCommit_ += unscaledSeconds;
+    if (unsaved_ && sinceCommit_ >= kCommitInterval) save();
+}
+
+bool SettingsStore::persistent() const { return connection_ != nullptr; }
+
+const std::string& SettingsStore::path() const { return path_; }
+
+void SettingsStore::openReadOnlyForTests(bool readOnly) { openReadOnly = readOnly; }
+
+void SettingsStore::commit() {
+    if (!attempt([](Connection& connection) { connection.commitIfOpen(); })) return;
+    unsaved_ = false;
+    wipePending_ = false;
+    sinceCommit_ = 0.0;
+}
+
+// Opens the file, keeping a damaged one aside. Values it holds that this run has not written
+// join the map; everything this run wrote is then written to it.
+void SettingsStore::connect() {
+    sinceCommit_ = 0.0;
+    Opened opened;
+    try {
+        opened = openUsable();
+    } catch (const StoreError& error) {
+        reportFailure(error.what());
+        return;
+    }
+    if (!wipePending_) values_.merge(opened.values);
+    for (const auto& [key, fault] : opened.unreadable) reportFault(key, fault);
+    if (!opened.connection) {
+        reportFailure("the file is read-only");
+        return;
+    }
+    connection_ = std::move(opened.connection);
+    if (unsaved_) writeEverything();
+    if (connection_ && failureReported_) {
+        log::info("settings store '{}' can be written again; progress saved", path_);
+        failureReported_ = false;
+    }
+}
+
+SettingsStore::Opened SettingsStore::openFile() const {
+    createFolders(path_);
+    if (!openReadOnly) createFileIfMissing(path_);
+    auto connection = std::make_unique<Connection>(path_, openReadOnly);
+    Opened opened = connection->load();
+    if (connection->writable()) opened.connection = std::move(connection);
+    return opened;
+}
+
+SettingsStore::Opened SettingsStore::openUsable() const {
+    try {
+        return openFile();
+    } catch (const StoreError& error) {
+        if (!error.damaged()) throw;
+        return keepAsideAndStartAfresh(error.what());
+    }
+}
+
+SettingsStore::Opened SettingsStore::keepAsideAndStartAfresh(const std::string& problem) const {
+    const std::string aside = freeAsideName(path_);
+    moveAside(path_, aside);
+    log::error("settings store '{}' is unusable ({}); kept aside as '{}', starting afresh", path_,
+               problem, aside);
+    return openFile();
+}
+
+// After a failure the file holds the last commit only: the wipe, if one is pending, and every
+// value are written again.
+void SettingsStore::writeEverything() {
+    const bool written = attempt([this](Connection& connection) {
+        connection.beginIfNeeded();
+        if (wipePending_) connection.deleteAll();
+        for (const auto& [key, value] : values_) connection.put(key, value);
+    });
+    if (written) commit();
+}
+
+void SettingsStore::fail(const std::string& problem) {
+    connection_.reset();  // closing rolls back what was not committed; the map keeps it all
+    sinceCommit_ = 0.0;
+    reportFailure(problem);
+}
+
+void SettingsStore::reportFailure(const std::string& problem) {
+    if (failureReported_) return;
+    failureReported_ = true;
+    log::error("settings store '{}' cannot be written ({}); playing on in memory, retrying each "
+               "second",
+               path_, problem);
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// settings_store.hpp - the game's progress: an integer or a text per key, kept in one SQLite
+// file (WAL) that any SQLite tool can read. Leans on SQLite 3 and the engine's log.
+//
+// Reads come from a map loaded at open, never from SQL. Writes update the map and go into an
+// open transaction, committed by save(), by tick() at least once a second and at destruction;
+// a crash of the program loses nothing committed. A damaged file is kept aside and a fresh
+// one started; a file that cannot be written leaves the game playing on in memory while
+// tick() retries each second. One thread only, like the rest of the game.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class SettingsStore {
+public:
+    // path: a file path (missing folders are created, user-only), or ":memory:" (keeps
+    // nothing). Never throws for a bad file: it is kept aside or played on in memory.
+    explicit SettingsStore(std::string path);
+    ~SettingsStore();  // commits what is pending
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // A key holding the other type reads as absent (the fault is logged once per key).
+    int getInt(std::string_view key) const;             // 0 when absent
+    std::string getString(std::string_view key) const;  // "" when absent
+    std::string getString(std::string_view key, std::string_view fallback) const;
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+    void deleteAll();  // --reset-progress
+
+    void save();  // commits now; a store that cannot be written is retried at once
+    // Called every frame with unscaled seconds: commits once at least 1 s has passed since the
+    // last commit, and retries a store that cannot be written each second. A tick with
+    // nothing pending does no SQL and allocates nothing.
+    void tick(double unscaledSeconds);
+
+    bool persistent() const;  // false while the game plays on in memory (and for ":memory:")
+    const std::string& path() const;
+
+    // Test hook: while on, files are opened read-only, as a write-protected file is for any
+    // user but root (tests may run as root, where chmod stops no write). Affects later opens.
+    static void openReadOnlyForTests(bool readOnly);
+
+private:
+    using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    class Connection;
+    struct Opened;
+
+    const Value* find(std::string_view key) const;
+    void reportFault(std::string_view key, std::string_view fault) const;
+    void store(std::string_view key, Value value);
+    template <typename Work>
+    bool attempt(Work&& work);
+    void commit();
+    void connect();
+    Opened openFile() const;
+    Opened openUsable() const;
+    Opened keepAsideAndStartAfresh(const std::string& problem) const;
+    void writeEverything();
+    void fail(const std::string& problem);
+    void reportFailure(const std::string& problem);
+
+    std::string path_;
+    bool keepsNothing_;  // ":memory:"
+    Values values_;
+    mutable std::set<std::string, std::less<>> faultReported_;  // keys whose fault was logged
+    std::unique_ptr<Connection> connection_;  // empty while the store cannot be written
+    bool unsaved_ = false;      // values written since the last successful commit
+    bool wipePending_ = false;  // deleteAll() not yet committed
+    bool failureReported_ = false;
+    double sinceCommit_ = 0.0;  // unscaled seconds since the last commit or retry
+};
+
+}  // namespace platform

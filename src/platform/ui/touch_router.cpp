@@ -1,0 +1,120 @@
+// touch_router.cpp - pointer events to touch notifications.
+#include "platform/ui/touch_router.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/drawable.hpp"
+#include "platform/ui/pointer_follower.hpp"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+// A button that is not interactable takes the touch but passes nothing on.
+bool acceptsTouches(const SceneObject& object) {
+    const auto* button = object.getComponent<Button>();
+    return !button || button->interactable();
+}
+
+// Each live component of the object, guarded. Index loop: a handler may add components.
+template <typename F>
+void forEachComponent(SceneObject& object, const char* step, F&& f) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (c.isActiveAndEnabled()) object.engine().guarded(c, step, [&] { f(c); });
+    }
+}
+
+void follow(SceneObject& object, Vec3 world, Vec3 delta) {
+    forEachComponent(object, "followPointer", [&](Component& c) {
+        if (auto* follower = dynamic_cast<PointerFollower*>(&c)) follower->followPointer(world, delta);
+    });
+}
+
+}  // namespace
+
+SceneObject* TouchRouter::topmostAt(Engine& engine, float canvasX, float canvasY) {
+    const Vec3 world = canvasToWorld(canvasX, canvasY);
+    SceneObject* best = nullptr;
+    int bestDepth = 0;
+    for (BoxVolume* volume : engine.triggers().volumes()) {
+        if (!volume->isActiveAndEnabled() || !volume->containsWorld(world)) continue;
+        SceneObject& candidate = volume->object();
+        const int depth = touchDepth(candidate);
+        if (!best || depth >= bestDepth) {
+            best = &candidate;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+void TouchRouter::route(Engine& engine, const PointerEvent& event) {
+    switch (event.type) {
+        case PointerEvent::Type::Down: press(engine, event); break;
+        case PointerEvent::Type::Move: move(engine, event); break;
+        case PointerEvent::Type::Up: release(engine, event); break;
+    }
+}
+
+TouchRouter::Press* TouchRouter::find(int pointerId) {
+    auto found = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    return found == presses_.end() ? nullptr : &*found;
+}
+
+void TouchRouter::press(Engine& engine, const PointerEvent& event) {
+    if (find(event.pointerId)) release(engine, event);  // a lost release: close the old press first
+    SceneObject* target = topmostAt(engine, event.x, event.y);
+    if (!target || !acceptsTouches(*target)) return;
+    const Vec3 world = canvasToWorld(event.x, event.y);
+    presses_.push_back({event.pointerId, Ref<SceneObject>(target), world});
+    forEachComponent(*target, "onPress", [](Component& c) { c.onPress(true); });
+    if (target->activeInHierarchy()) follow(*target, world, {});
+}
+
+void TouchRouter::move(Engine& engine, const PointerEvent& event) {
+    Press* held = find(event.pointerId);
+    if (!held) {
+        hover(engine, event);
+        return;
+    }
+    const Vec3 world = canvasToWorld(event.x, event.y);
+    const Vec3 delta = world - held->lastWorld;
+    held->lastWorld = world;
+    SceneObject* target = held->object.get();
+    if (target && target->activeInHierarchy()) follow(*target, world, delta);
+}
+
+void TouchRouter::release(Engine& engine, const PointerEvent& event) {
+    Press* held = find(event.pointerId);
+    if (!held) return;
+    Ref<SceneObject> pressed = held->object;
+    std::erase_if(presses_, [&](const Press& p) { return p.pointerId == event.pointerId; });
+    SceneObject* target = pressed.get();
+    if (!target || !target->activeInHierarchy()) return;
+    forEachComponent(*target, "onPress", [](Component& c) { c.onPress(false); });
+    if (!pressed || !target->activeInHierarchy()) return;  // the release may have destroyed it
+    if (topmostAt(engine, event.x, event.y) != target) return;
+    forEachComponent(*target, "onClick", [](Component& c) { c.onClick(); });
+}
+
+void TouchRouter::hover(Engine& engine, const PointerEvent& event) {
+    SceneObject* over = topmostAt(engine, event.x, event.y);
+    SceneObject* before = hovered_.get();
+    if (over == before) return;
+    auto notify = [](SceneObject* object, bool entered) {
+        if (!object || !object->activeInHierarchy()) return;
+        forEachComponent(*object, "onHover", [&](Component& c) { c.onHover(entered); });
+    };
+    notify(before, false);
+    notify(over, true);
+    hovered_ = over;
+}
+
+}  // namespace platform::ui
+

@@ -1,0 +1,42 @@
+// touch_router.hpp - turns pointer events into presses, drags and clicks. A press goes to the
+// topmost touchable object under the finger: the one with the highest drawing depth among
+// those whose box volume is enabled and contains the point (the latest enabled wins a tie).
+// That object's components get onPress(true); while held, its pointer followers (drag,
+// slider) follow the finger; on release they get onPress(false), then onClick when the finger
+// is still over the same object. Each finger is tracked on its own.
+#pragma once
+
+#include "platform/input.hpp"
+#include "platform/math.hpp"
+#include "platform/ref.hpp"
+#include "platform/scene_object.hpp"
+
+#include <vector>
+
+namespace platform::ui {
+
+class TouchRouter : public InputRouter {
+public:
+    void route(Engine& engine, const PointerEvent& event) override;
+
+    // The object a press at this canvas point would go to, or nullptr.
+    static SceneObject* topmostAt(Engine& engine, float canvasX, float canvasY);
+
+private:
+    struct Press {
+        int pointerId;
+        Ref<SceneObject> object;
+        Vec3 lastWorld;
+    };
+
+    void press(Engine& engine, const PointerEvent& event);
+    void move(Engine& engine, const PointerEvent& event);
+    void release(Engine& engine, const PointerEvent& event);
+    void hover(Engine& engine, const PointerEvent& event);
+    Press* find(int pointerId);
+
+    std::vector<Press> presses_;
+    Ref<SceneObject> hovered_;
+};
+
+}  // namespace platform::ui

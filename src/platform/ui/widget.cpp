@@ -1,0 +1,24 @@
+// widget.cpp - pictures and fill amounts.
+#include "platform/ui/widget.hpp"
+
+#include "platform/ui/atlas.hpp"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+void Widget::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Widget::setPicture(std::string name) {
+    pictureName = std::move(name);
+    makePixelPerfect();
+}
+
+void Widget::makePixelPerfect() {
+    if (const PictureSize* size = Atlas::shared().find(pictureName)) {
+        width = size->width;
+        height = size->height;
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,52 @@
+// GameManager.cpp - creation, start and destruction steps of the game state.
+#include "state/GameManager.hpp"
+
+#include "platform/settings_store.hpp"
+#include "state/StoredKeys.hpp"
+
+namespace tamborly {
+
+void GameManager::onCreate() {
+    platform::Engine& e = engine();
+    if (e.countWithTag("GameManager") < 2) {
+        object().surviveSceneLoads();
+    } else {
+        e.destroy(object());  // a second copy brought in by a scene
+    }
+    // For a copy on its way out this resets the surviving object's sound switch.
+    if (GameManager* instance = Instance()) instance->isSoundPaused = false;
+
+    platform::SettingsStore& store = e.store();
+    PlayerXpLevel = store.getInt(keys::PlayerXpLevel);
+    if (PlayerXpLevel == 0) store.setInt(keys::PlayerXpLevel, 1);  // the field stays 0 until a level starts
+    currentXpcount = store.getInt(keys::CurrentXpCount);
+}
+
+void GameManager::onStart() {
+    meatBurger = "MeatBurger";
+    meatBurgerTomato = "MeatBurgerTomato";
+    meatBurgerSalad = "MeatBurgerSalad";
+    meatBurgerTomatoSalad = "MeatBurgerTomatoSalad";
+    meatHotDog = "MeatHotDog";
+    meatHotDogKetchup = "MeatHotDogKetchup";
+    totalCoins = keys::TotalPlayerCoins;
+    platform::SettingsStore& store = engine().store();
+    if (!store.hasKey(totalCoins)) store.setString(totalCoins, "500");  // the opening balance
+}
+
+void GameManager::onDestroy() {
+    // Still tagged objects left means a duplicate went: the real one lives on.
+    if (engine().countWithTag("GameManager") == 0) applicationIsQuitting = true;
+}
+
+void GameManager::PauseGame() {
+    isPaused = true;
+    engine().setTimeScale(0);
+}
+
+void GameManager::UnPauseGame() {
+    isPaused = false;
+    engine().setTimeScale(1);
+}
+
+}  // namespace tamborly

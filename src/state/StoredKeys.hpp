@@ -1,0 +1,30 @@
+// StoredKeys.hpp - the names of the stored progress keys (the coin balance is text, every
+// other key an integer). Per-level keys use the level index, the level number minus 1.
+#pragma once
+
+#include <string>
+
+namespace tamborly::keys {
+
+inline constexpr const char* TotalPlayerCoins = "TotalPlayerCoins";  // text
+inline constexpr const char* PlayerXpLevel = "PlayerXpLevel";
+inline constexpr const char* CurrentXpCount = "CurrentXpCount";
+inline constexpr const char* unlockedBurgerPlate = "unlockedBurgerPlate";
+inline constexpr const char* unlockedHotDogsPlate = "unlockedHotDogsPlate";
+inline constexpr const char* unlockedBurgerPan = "unlockedBurgerPan";
+inline constexpr const char* unlockedHotDogPan = "unlockedHotDogPan";
+inline constexpr const char* unlockedHeater = "unlockedHeater";
+inline constexpr const char* unlockedColaCups = "unlockedColaCups";
+inline constexpr const char* unlockedFries = "unlockedFries";
+inline constexpr const char* unlockedSalad = "unlockedSalad";
+inline constexpr const char* unlockedTomato = "unlockedTomato";
+inline constexpr const char* IsPlayerScoreSet = "IsPlayerScoreSet";  // text
+inline constexpr const char* PlayerScore = "PlayerScore";
+inline constexpr const char* VAOpened = "VAOpened";  // text
+inline constexpr const char* VAIndex = "VAIndex";
+
+inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
+inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }
+inline std::string LevelCompleted(int index) { return "Level" + std::to_string(index) + "Completed"; }
+
+}  // namespace tamborly::keys
