@@ -11,7 +11,7 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine(std::uint32_t seed) : random_(seed) { currentEngine = this; }
+Engine::Engine(std::uint32_t seed) : random_(seed), previous_(currentEngine) { currentEngine = this; }
 
 Engine::~Engine() {
     // Destruction steps may create objects of their own; a few rounds take those too.
@@ -22,7 +22,7 @@ Engine::~Engine() {
         runDestruction();
     }
     store_.reset();
-    if (currentEngine == this) currentEngine = nullptr;
+    if (currentEngine == this) currentEngine = previous_;
 }
 
 Engine* Engine::current() { return currentEngine; }
@@ -131,7 +131,7 @@ void Engine::runStarts() {
     // Starts may enable further components: index loop, then keep the ones still waiting.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (!c || c->started_ || !c->live_) continue;
+        if (!c || c->started_ || !c->live_ || c->object_->destroying_) continue;  // destroyed before its first frame: no start
         c->started_ = true;
         guarded(*c, "onStart", [&] { c->onStart(); });
     }

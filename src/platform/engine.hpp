@@ -53,7 +53,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine being run; static lookups (single instances) go through it.
+    // The engine being run (the latest made that still lives); static lookups (single
+    // instances) go through it.
     static Engine* current();
 
     // ---- objects ----
@@ -186,6 +187,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    Engine* previous_;  // current() again once this one is gone (tests nest engines)
 };
 
 template <typename F>

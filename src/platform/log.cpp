@@ -19,7 +19,11 @@ void setUp(const std::string& filePath) {
     spdlog::set_default_logger(logger);
 }
 
-void setQuiet(bool quiet) { spdlog::set_level(quiet ? spdlog::level::warn : spdlog::level::info); }
+void setQuiet(bool quiet) {
+    // The console sink only: other sinks (a file, a test's capture) still get every line.
+    auto& sinks = spdlog::default_logger()->sinks();
+    if (!sinks.empty()) sinks.front()->set_level(quiet ? spdlog::level::warn : spdlog::level::info);
+}
 
 void errorOnce(std::string_view key, std::string_view message) {
     static std::set<std::string, std::less<>> seen;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -140,6 +141,7 @@ public:
     void commitIfOpen();
 
 private:
+    void checkpointOnClose(bool checkpoint);
     int checkVersion();
     void checkIntact();
     void useWriteAheadLog();
@@ -175,11 +177,20 @@ SettingsStore::Connection::Connection(const std::string& path, bool readOnly) {
     if (!database) throw StoreError(sqlite3_errstr(code), false);
     check(code);
 
+    // Until the file proves usable, closing it must neither fold its log into it nor delete
+    // the log: a damaged file is kept aside as it was found.
+    checkpointOnClose(false);
     const int version = checkVersion();
     checkIntact();
+    checkpointOnClose(true);
     if (writable()) useWriteAheadLog();
     if (version == 0) createTable();
     prepareStatements();
+}
+
+void SettingsStore::Connection::checkpointOnClose(bool checkpoint) {
+    check(sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1,
+                            nullptr));
 }
 
 // The schema version; a newer schema or another program's database is not ours to change.
@@ -197,8 +208,10 @@ int SettingsStore::Connection::checkVersion() {
 }
 
 void SettingsStore::Connection::checkIntact() {
-    const std::string verdict = columnText(firstRow("PRAGMA quick_check").get(), 0);
-    if (verdict != "ok") throw StoreError("it is damaged: " + verdict, true);
+    std::string verdict = columnText(firstRow("PRAGMA quick_check").get(), 0);
+    if (verdict == "ok") return;
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
+    throw StoreError("it is damaged: " + verdict, true);
 }
 
 void SettingsStore::Connection::useWriteAheadLog() {
@@ -323,7 +336,7 @@ int SettingsStore::getInt(std::string_view key) const {
     const Value* value = find(key);
     if (!value) return 0;
     if (const int* number = std::get_if<int>(value)) return *number;
-    reportFault(key, "holds a text, read as an integer");
+    reportFault(key, "holds a text but is read as an integer");
     return 0;
 }
 
@@ -333,7 +346,7 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
     const Value* value = find(key);
     if (!value) return std::string(fallback);
     if (const std::string* text = std::get_if<std::string>(value)) return *text;
-    reportFault(key, "holds an integer, read as a text");
+    reportFault(key, "holds an integer but is read as a text");
     return std::string(fallback);
 }
 

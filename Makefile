@@ -1,0 +1,26 @@
+# Tamborly: `make play` and `make test` do everything on a fresh Debian 12 machine.
+.PHONY: play test test-asan bench setup build clean
+
+setup:
+	@scripts/setup
+
+build: setup
+	cmake --preset release
+	cmake --build --preset release
+
+play: build
+	build/release/tamborly
+
+test: build
+	ctest --preset release
+
+test-asan: setup
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	build/release/bench/tamborly_bench
+
+clean:
+	rm -rf build

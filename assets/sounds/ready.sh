@@ -1,0 +1,15 @@
+#!/bin/sh
+# Ready: the kitchen-timer ding of a patty or sausage that has finished cooking.
+# Usage: ready.sh OUT.ogg
+set -eu
+if [ "$#" -ne 1 ]; then
+    echo "usage: ready.sh OUT.ogg" >&2
+    exit 2
+fi
+out=$1
+# sox reads a leading '-' as an option or stdout.
+case "$out" in -*) out=./$out ;; esac
+
+sox -R -r 44100 -n -t ogg "$out" \
+    synth 0.9 sine A6 sine 3520 sine 5270 remix - \
+    fade l 0.001 0.9 0.88 tremolo 7 10 gain -n -5

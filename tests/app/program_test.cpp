@@ -1,0 +1,122 @@
+// The tamborly program as a player or a script runs it: flags, exit status, the store file.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string output;  // stdout and stderr
+};
+
+// Test-only: the arguments are fixed text written by the tests themselves.
+ProgramRun tamborly(const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TAMBORLY_TAMBORLY_EXE) + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int raw = pclose(pipe);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() : dir(std::filesystem::temp_directory_path() / ("tamborly-app-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~ProgramTest() override { std::filesystem::remove_all(dir); }
+
+    // key -> "value|type", read with SQLite itself, as any tool would.
+    std::map<std::string, std::string> prefs(const std::filesystem::path& file) {
+        std::map<std::string, std::string> rows;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, value, typeof(value) FROM prefs", -1, &statement, nullptr);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))); };
+            rows[text(0)] = text(1) + "|" + text(2);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ProgramTest, HeadlessRunCreatesAPrivateWalStoreWithTheOpeningProgress) {
+    const auto store = dir / "progress.db";
+    const ProgramRun run = tamborly("--headless --seconds 5 --store '" + store.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto rows = prefs(store);
+    EXPECT_EQ(rows.at("TotalPlayerCoins"), "500|text");
+    EXPECT_EQ(rows.at("PlayerXpLevel"), "1|integer");
+
+    struct stat info {};
+    ASSERT_EQ(::stat(store.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::ifstream header(store, std::ios::binary);
+    std::array<char, 20> bytes{};
+    header.read(bytes.data(), bytes.size());
+    EXPECT_EQ(bytes[18], 2) << "write version 2: WAL";
+}
+
+TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
+    const auto store = dir / "progress.db";
+    const std::string storeFlag = " --store '" + store.string() + "'";
+    ASSERT_EQ(tamborly("--headless --seconds 1" + storeFlag).status, 0);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "UPDATE prefs SET value = '777' WHERE key = 'TotalPlayerCoins'", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(tamborly("--headless --seconds 1" + storeFlag).status, 0);
+    EXPECT_EQ(prefs(store).at("TotalPlayerCoins"), "777|text");
+    ASSERT_EQ(tamborly("--headless --seconds 1 --reset-progress" + storeFlag).status, 0);
+    EXPECT_EQ(prefs(store).at("TotalPlayerCoins"), "500|text");
+}
+
+TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
+    for (const char* flags : {"--no-such-flag", "--seconds lots", "--seconds -3", "--seed"}) {
+        const ProgramRun run = tamborly(flags);
+        EXPECT_EQ(run.status, 2) << flags;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << flags << ": " << run.output;
+    }
+    const ProgramRun help = tamborly("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    const ProgramRun version = tamborly("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("tamborly ", 0), 0u) << version.output;
+}
+
+TEST_F(ProgramTest, SceneDumpListsTheActiveObjects) {
+    const auto dump = dir / "scene.json";
+    const ProgramRun run = tamborly("--headless --seconds 1 --store :memory: --dump-scene '" + dump.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(json.at("scene"), "UIScene");
+    bool sawManager = false;
+    for (const auto& object : json.at("objects")) {
+        if (object.at("tag") == "GameManager") {
+            sawManager = true;
+            EXPECT_NE(std::find(object.at("components").begin(), object.at("components").end(), "GameManager"), object.at("components").end());
+        }
+    }
+    EXPECT_TRUE(sawManager);
+}
+
+}  // namespace

@@ -1,0 +1,496 @@
+// settings_store_test.cpp - the progress store against real SQLite files in a temp folder,
+// checked from the outside through a second SQLite connection, as any SQLite tool sees them.
+#include "platform/settings_store.hpp"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using platform::SettingsStore;
+namespace fs = std::filesystem;
+
+// A connection of the test's own to the store's file.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+    }
+    ~OtherConnection() { sqlite3_close(database_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    void execute(const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(database_);
+    }
+
+    // The first column of the first row, "" when there is none.
+    std::string text(const std::string& sql, const std::string& parameter = {}) {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(database_);
+        sqlite3_bind_text(statement, 1, parameter.c_str(), -1, nullptr);
+        std::string result;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* bytes = sqlite3_column_text(statement, 0);
+            result.assign(reinterpret_cast<const char*>(bytes),
+                          static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+    // "<SQLite type>:<value>" of a key, "" when the file does not hold it.
+    std::string stored(const std::string& key) {
+        return text("SELECT typeof(value) || ':' || value FROM prefs WHERE key = ?1", key);
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+unsigned permissionsOf(const fs::path& file) {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+    return status.st_mode & 0777u;
+}
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "settings_store_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logLines_);
+        sink->set_pattern("%l %v");
+        previousLogger_ = spdlog::default_logger();
+        spdlog::set_default_logger(std::make_shared<spdlog::logger>("store_test", sink));
+    }
+
+    void TearDown() override {
+        SettingsStore::openReadOnlyForTests(false);
+        spdlog::set_default_logger(previousLogger_);
+        fs::remove_all(folder_);
+    }
+
+    fs::path file(const std::string& name = "progress.db") const { return folder_ / name; }
+
+    std::vector<std::string> errorsLogged() const {
+        std::vector<std::string> errors;
+        std::istringstream lines(logLines_.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("error ")) errors.push_back(line);
+        }
+        return errors;
+    }
+
+    void clearLog() { logLines_.str(""); }
+
+    // Files kept aside next to `store`, without their -wal and -shm.
+    std::set<fs::path> keptAside(const fs::path& store) const {
+        std::set<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            const bool companion = name.ends_with("-wal") || name.ends_with("-shm") ||
+                                   name.ends_with("-journal");
+            if (name.starts_with(store.filename().string() + ".damaged-") && !companion) {
+                aside.insert(entry.path());
+            }
+        }
+        return aside;
+    }
+
+    fs::path folder_;
+
+private:
+    std::ostringstream logLines_;
+    std::shared_ptr<spdlog::logger> previousLogger_;
+};
+
+using Value = std::variant<int, std::string>;
+
+struct StoredValue {
+    std::string key;
+    Value value;
+    std::string inFile;  // as the other connection reads it
+};
+
+// Texts that look like numbers stay texts; keys that look like SQL stay keys.
+const std::vector<StoredValue> kStoredValues = {
+    {"TotalPlayerCoins", std::string("500"), "text:500"},
+    {"PlayerXpLevel", 1, "integer:1"},
+    {"lowest", INT_MIN, "integer:-2147483648"},
+    {"highest", INT_MAX, "integer:2147483647"},
+    {"IsPlayerScoreSet", std::string(""), "text:"},
+    {"VAOpened", std::string("27/02/2025 18:04:00 été"), "text:27/02/2025 18:04:00 été"},
+    {"", 7, "integer:7"},
+    {"x'); DROP TABLE prefs; --", 3, "integer:3"},
+};
+
+void set(SettingsStore& store, const StoredValue& stored) {
+    if (const int* number = std::get_if<int>(&stored.value)) {
+        store.setInt(stored.key, *number);
+    } else {
+        store.setString(stored.key, std::get<std::string>(stored.value));
+    }
+}
+
+void expectHolds(const SettingsStore& store, const StoredValue& stored) {
+    SCOPED_TRACE("key '" + stored.key + "'");
+    EXPECT_TRUE(store.hasKey(stored.key));
+    if (const int* number = std::get_if<int>(&stored.value)) {
+        EXPECT_EQ(store.getInt(stored.key), *number);
+    } else {
+        EXPECT_EQ(store.getString(stored.key, "absent"), std::get<std::string>(stored.value));
+    }
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopeningWithTheirSqliteTypes) {
+    {
+        SettingsStore store(file().string());
+        store.setString("PlayerXpLevel", "replaced by an integer below");
+        for (const StoredValue& stored : kStoredValues) set(store, stored);
+    }  // no save(): the destructor commits
+    {
+        OtherConnection other(file());
+        for (const StoredValue& stored : kStoredValues) {
+            EXPECT_EQ(other.stored(stored.key), stored.inFile);
+        }
+        EXPECT_EQ(other.text("SELECT count(*) FROM prefs"), std::to_string(kStoredValues.size()));
+    }
+    SettingsStore reopened(file().string());
+    EXPECT_TRUE(reopened.persistent());
+    for (const StoredValue& stored : kStoredValues) expectHolds(reopened, stored);
+    EXPECT_FALSE(reopened.hasKey("neverWritten"));
+    EXPECT_EQ(reopened.getInt("neverWritten"), 0);
+    EXPECT_EQ(reopened.getString("neverWritten"), "");
+    EXPECT_EQ(reopened.getString("neverWritten", "fallback"), "fallback");
+    EXPECT_TRUE(errorsLogged().empty());
+}
+
+TEST_F(SettingsStoreTest, FileIsVersionedWalAndForTheUserAlone) {
+    const mode_t previousMask = ::umask(022);
+    const fs::path nested = folder_ / "data" / "tamborly" / "progress.db";
+    SettingsStore store(nested.string());
+    store.setInt("PlayerXpLevel", 2);
+    store.save();
+    ::umask(previousMask);
+
+    OtherConnection other(nested);
+    EXPECT_EQ(other.text("PRAGMA user_version"), "1");
+    EXPECT_EQ(other.text("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(other.text("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_EQ(permissionsOf(nested.string() + suffix), 0600u) << suffix;
+    }
+    EXPECT_EQ(permissionsOf(folder_ / "data"), 0700u);
+    EXPECT_EQ(permissionsOf(folder_ / "data" / "tamborly"), 0700u);
+}
+
+// Overwrites bytes [from, to) of a file with a pattern SQLite cannot take for its own.
+void damage(const fs::path& file, std::size_t from, std::size_t to) {
+    std::string bytes = contentOf(file);
+    ASSERT_GE(bytes.size(), to);
+    for (std::size_t i = from; i < to; ++i) bytes[i] = static_cast<char>(0xa5 ^ i);
+    writeFile(file, bytes);
+}
+
+// Bytes [first, end) of the page holding the key index of the store's table.
+std::pair<std::size_t, std::size_t> keyIndexPage(const fs::path& file) {
+    OtherConnection other(file);
+    const std::size_t pageSize = std::stoul(other.text("PRAGMA page_size"));
+    const std::size_t page =
+        std::stoul(other.text("SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+    return {(page - 1) * pageSize, page * pageSize};
+}
+
+// In a child process: opens the store, writes, saves, and is killed with the store still open,
+// so no destructor or exit handler runs.
+void writeSaveAndGetKilled(const fs::path& file, const std::function<void(SettingsStore&)>& write) {
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SettingsStore store(file.string());
+        write(store);
+        store.save();
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+struct UnusableFile {
+    std::string name;
+    std::function<void(const fs::path&)> make;
+};
+
+const std::vector<UnusableFile> kUnusableFiles = {
+    {"garbage over the tables",
+     [](const fs::path& file) {
+         { SettingsStore(file.string()).setInt("PlayerXpLevel", 4); }
+         damage(file, 100, fs::file_size(file));
+     }},
+    {"garbage in the key index only",
+     [](const fs::path& file) {
+         { SettingsStore(file.string()).setInt("PlayerXpLevel", 4); }
+         const auto [first, end] = keyIndexPage(file);
+         damage(file, first, end);
+     }},
+    {"damaged, with a log of its own",
+     [](const fs::path& file) {
+         { SettingsStore(file.string()).setInt("PlayerXpLevel", 4); }
+         const auto [first, end] = keyIndexPage(file);
+         writeSaveAndGetKilled(file, [](SettingsStore& store) { store.setInt("PlayerXpLevel", 5); });
+         ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+         damage(file, first, end);
+     }},
+    {"not a database", [](const fs::path& file) { writeFile(file, "PlayerXpLevel=4\n"); }},
+    {"newer schema",
+     [](const fs::path& file) {
+         { SettingsStore(file.string()).setInt("PlayerXpLevel", 4); }
+         OtherConnection(file).execute("PRAGMA user_version = 2");
+     }},
+    {"another program's database",
+     [](const fs::path& file) {
+         writeFile(file, "");
+         OtherConnection(file).execute("CREATE TABLE scores(name TEXT, points INTEGER)");
+     }},
+};
+
+// All cases share one file name, so asides made within one second need the counter.
+TEST_F(SettingsStoreTest, UnusableFileIsKeptAsideWithItsLogAndAFreshStoreStarts) {
+    std::set<fs::path> asideBefore;
+    for (const UnusableFile& unusable : kUnusableFiles) {
+        SCOPED_TRACE(unusable.name);
+        clearLog();
+        unusable.make(file());
+        const std::string original = contentOf(file());
+        const std::string log = file().string() + "-wal";
+        const bool hadLog = fs::exists(log);
+        const std::string originalLog = hadLog ? contentOf(log) : "";
+
+        {
+            SettingsStore store(file().string());
+            EXPECT_TRUE(store.persistent());
+            EXPECT_FALSE(store.hasKey("PlayerXpLevel"));
+            store.setInt("PlayerXpLevel", 1);
+        }
+
+        const std::set<fs::path> asideAfter = keptAside(file());
+        ASSERT_EQ(asideAfter.size(), asideBefore.size() + 1);
+        fs::path aside;
+        for (const fs::path& path : asideAfter) {
+            if (!asideBefore.contains(path)) aside = path;
+        }
+        EXPECT_EQ(contentOf(aside), original);
+        if (hadLog) {
+            EXPECT_EQ(contentOf(aside.string() + "-wal"), originalLog);
+        }
+        const std::vector<std::string> errors = errorsLogged();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
+        EXPECT_EQ(OtherConnection(file()).stored("PlayerXpLevel"), "integer:1");
+        asideBefore = asideAfter;
+    }
+}
+
+TEST_F(SettingsStoreTest, WrongTypeReadsAsAbsentAndIsLoggedOncePerKey) {
+    SettingsStore store(file().string());
+    store.setString("TotalPlayerCoins", "500");
+    store.setInt("PlayerXpLevel", 3);
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(store.getInt("TotalPlayerCoins"), 0);
+        EXPECT_EQ(store.getString("PlayerXpLevel"), "");
+        EXPECT_EQ(store.getString("PlayerXpLevel", "fallback"), "fallback");
+    }
+    EXPECT_TRUE(store.hasKey("TotalPlayerCoins"));
+    EXPECT_TRUE(store.hasKey("PlayerXpLevel"));
+    const std::vector<std::string> errors = errorsLogged();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("'TotalPlayerCoins'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("'PlayerXpLevel'"), std::string::npos) << errors[1];
+}
+
+TEST_F(SettingsStoreTest, ValuesOfOtherTypesWrittenByAnotherToolReadAsAbsent) {
+    { SettingsStore(file().string()).setInt("PlayerXpLevel", 3); }
+    OtherConnection(file()).execute(
+        "INSERT INTO prefs VALUES ('ratio', 0.5), ('huge', 1099511627776), ('raw', x'00ff')");
+
+    SettingsStore store(file().string());
+    EXPECT_EQ(store.getInt("PlayerXpLevel"), 3);
+    for (const char* key : {"ratio", "huge", "raw"}) {
+        EXPECT_FALSE(store.hasKey(key)) << key;
+        EXPECT_EQ(store.getInt(key), 0) << key;
+    }
+    EXPECT_EQ(errorsLogged().size(), 3u);
+    store.setInt("ratio", 2);
+    store.save();
+    EXPECT_EQ(OtherConnection(file()).stored("ratio"), "integer:2");
+}
+
+struct Obstacle {
+    std::string name;
+    bool seenAtOpen;  // or only at the first write
+    // Makes the file unwritable; returns what makes it writable again.
+    std::function<std::function<void()>(const fs::path&)> block;
+};
+
+const std::vector<Obstacle> kObstacles = {
+    {"read-only file", true,
+     [](const fs::path&) {
+         SettingsStore::openReadOnlyForTests(true);
+         return std::function<void()>([] { SettingsStore::openReadOnlyForTests(false); });
+     }},
+    {"file locked by another program", false,
+     [](const fs::path& file) {
+         auto other = std::make_shared<OtherConnection>(file);
+         other->execute("BEGIN IMMEDIATE");
+         return std::function<void()>([other] { other->execute("ROLLBACK"); });
+     }},
+};
+
+TEST_F(SettingsStoreTest, UnwritableFilePlaysInMemoryAndIsWrittenOnceItCanBe) {
+    for (const Obstacle& obstacle : kObstacles) {
+        SCOPED_TRACE(obstacle.name);
+        clearLog();
+        const fs::path path = file(obstacle.name + ".db");
+        { SettingsStore(path.string()).setInt("PlayerXpLevel", 5); }
+
+        const std::function<void()> unblock = obstacle.block(path);
+        SettingsStore store(path.string());
+        EXPECT_EQ(store.getInt("PlayerXpLevel"), 5);
+        EXPECT_EQ(store.persistent(), !obstacle.seenAtOpen);
+        store.setString("TotalPlayerCoins", "580");
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(store.getString("TotalPlayerCoins"), "580");
+        store.tick(1.0);
+        store.save();
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(OtherConnection(path).stored("TotalPlayerCoins"), "");
+        EXPECT_EQ(errorsLogged().size(), 1u);
+
+        unblock();
+        store.tick(0.6);
+        EXPECT_FALSE(store.persistent());
+        store.tick(0.6);
+        EXPECT_TRUE(store.persistent());
+        OtherConnection other(path);
+        EXPECT_EQ(other.stored("TotalPlayerCoins"), "text:580");
+        EXPECT_EQ(other.stored("PlayerXpLevel"), "integer:5");
+        EXPECT_EQ(errorsLogged().size(), 1u);
+    }
+}
+
+TEST_F(SettingsStoreTest, WipeWhileUnwritableStaysAWipe) {
+    { SettingsStore(file().string()).setInt("PlayerXpLevel", 5); }
+    SettingsStore::openReadOnlyForTests(true);
+    SettingsStore store(file().string());
+    store.deleteAll();
+    store.setInt("Level0LockStatus", 1);
+    SettingsStore::openReadOnlyForTests(false);
+    store.save();
+
+    ASSERT_TRUE(store.persistent());
+    EXPECT_FALSE(store.hasKey("PlayerXpLevel"));
+    OtherConnection other(file());
+    EXPECT_EQ(other.stored("PlayerXpLevel"), "");
+    EXPECT_EQ(other.stored("Level0LockStatus"), "integer:1");
+}
+
+TEST_F(SettingsStoreTest, DeleteAllWipesEveryKeyForGood) {
+    {
+        SettingsStore store(file().string());
+        for (const StoredValue& stored : kStoredValues) set(store, stored);
+        store.save();
+        store.deleteAll();
+        for (const StoredValue& stored : kStoredValues) EXPECT_FALSE(store.hasKey(stored.key));
+        store.setInt("PlayerXpLevel", 1);
+    }
+    EXPECT_EQ(OtherConnection(file()).text("SELECT count(*) FROM prefs"), "1");
+    SettingsStore reopened(file().string());
+    EXPECT_EQ(reopened.getInt("PlayerXpLevel"), 1);
+    EXPECT_FALSE(reopened.hasKey("TotalPlayerCoins"));
+}
+
+TEST_F(SettingsStoreTest, SavedValuesSurviveTheProgramBeingKilled) {
+    writeSaveAndGetKilled(file(), [](SettingsStore& store) {
+        store.setString("TotalPlayerCoins", "1270");
+        store.setInt("Level3LockStatus", 1);
+    });
+    SettingsStore reopened(file().string());
+    EXPECT_EQ(reopened.getString("TotalPlayerCoins"), "1270");
+    EXPECT_EQ(reopened.getInt("Level3LockStatus"), 1);
+}
+
+TEST_F(SettingsStoreTest, TickCommitsOnceASecondHasPassedAndNotBefore) {
+    SettingsStore store(file().string());
+    OtherConnection other(file());
+    const struct {
+        int value;
+        std::vector<double> ticksBefore;  // together under a second
+        double lastTick;
+    } rounds[] = {{1, {0.5, 0.49}, 0.02}, {2, {0.9}, 0.2}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.value);
+        const std::string before = other.stored("PlayerXpLevel");
+        store.setInt("PlayerXpLevel", round.value);
+        for (double seconds : round.ticksBefore) {
+            store.tick(seconds);
+            EXPECT_EQ(other.stored("PlayerXpLevel"), before);
+        }
+        store.tick(round.lastTick);
+        EXPECT_EQ(other.stored("PlayerXpLevel"), "integer:" + std::to_string(round.value));
+    }
+}
+
+TEST_F(SettingsStoreTest, MemoryStoreKeepsNothing) {
+    const fs::path previousFolder = fs::current_path();
+    fs::current_path(folder_);
+    {
+        SettingsStore store(":memory:");
+        store.setInt("PlayerXpLevel", 2);
+        store.save();
+        store.tick(5.0);
+        EXPECT_EQ(store.getInt("PlayerXpLevel"), 2);
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(store.path(), ":memory:");
+    }
+    EXPECT_EQ(SettingsStore(":memory:").getInt("PlayerXpLevel"), 0);
+    EXPECT_TRUE(fs::is_empty(folder_));
+    fs::current_path(previousFolder);
+    EXPECT_TRUE(errorsLogged().empty());
+}
+
+}  // namespace
