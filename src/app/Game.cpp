@@ -44,7 +44,7 @@ bool Game::start() {
         platform::log::info("progress reset in '{}'", storePath);
     }
     engine_->setInputRouter(std::make_unique<platform::ui::TouchRouter>());
-    scenes::registerAll(*engine_);
+    scenes::registerAll(*engine_, options_.level);
     engine_->loadScene(scenes::UIScene);
     return true;
 }

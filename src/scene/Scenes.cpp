@@ -2,6 +2,8 @@
 #include "scene/Scenes.hpp"
 
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/template_child.hpp"
+#include "scene/GamePlayPanel.hpp"
 #include "state/GameManager.hpp"
 
 namespace tamborly::scenes {
@@ -9,26 +11,32 @@ namespace tamborly::scenes {
 namespace {
 
 // The UI root scales canvas pixels to world units; panels go under the camera object.
-void buildUIRoot(platform::Engine& engine) {
+platform::SceneObject& buildUIRoot(platform::Engine& engine) {
     platform::SceneObject& root = engine.createObject("UIRoot");
     root.localScale = platform::ui::uiRootScale();
     platform::SceneObject& camera = engine.createObject("Camera", &root);
     camera.tag = "Camera";
+    return camera;
 }
 
-void buildGameManager(platform::Engine& engine) {
+GameManager& buildGameManager(platform::Engine& engine) {
     platform::SceneObject& holder = engine.createObject("GameManager");
     holder.tag = "GameManager";
-    holder.addComponent<GameManager>();
+    return holder.addComponent<GameManager>();
 }
 
-void buildUIScene(platform::Engine& engine) {
-    buildGameManager(engine);
-    buildUIRoot(engine);
+void buildUIScene(platform::Engine& engine, std::optional<int> startLevel) {
+    GameManager& manager = buildGameManager(engine);
+    platform::SceneObject& camera = buildUIRoot(engine);
+    if (!startLevel) return;
+    manager.currentLevel = *startLevel;
+    platform::ui::addChild(camera, gamePlayPanel());
 }
 
 }  // namespace
 
-void registerAll(platform::Engine& engine) { engine.registerScene(UIScene, buildUIScene); }
+void registerAll(platform::Engine& engine, std::optional<int> startLevel) {
+    engine.registerScene(UIScene, [startLevel](platform::Engine& e) { buildUIScene(e, startLevel); });
+}
 
 }  // namespace tamborly::scenes

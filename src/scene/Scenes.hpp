@@ -3,10 +3,13 @@
 
 #include "platform/engine.hpp"
 
+#include <optional>
+
 namespace tamborly::scenes {
 
 inline constexpr const char* UIScene = "UIScene";
 
-void registerAll(platform::Engine& engine);
+// startLevel: open that level's kitchen straight away (the --level flag).
+void registerAll(platform::Engine& engine, std::optional<int> startLevel = std::nullopt);
 
 }  // namespace tamborly::scenes

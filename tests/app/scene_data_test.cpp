@@ -1,0 +1,43 @@
+// The scene data names only pictures the assets hold: every scene and template, walked.
+#include "platform/ui/atlas.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/particle_emitter.hpp"
+#include "platform/ui/widget.hpp"
+#include "scene/Scenes.hpp"
+#include "support/engine_fixture.hpp"
+
+#include <set>
+
+namespace {
+
+using tamborly::testing::EngineTest;
+
+std::set<std::string> picturesNamedBy(const platform::Engine& engine) {
+    std::set<std::string> names;
+    for (const auto& object : engine.objects()) {
+        for (const auto* widget : object->getComponents<platform::ui::Widget>()) names.insert(widget->pictureName);
+        for (const auto* emitter : object->getComponents<platform::ui::ParticleEmitter>()) names.insert(emitter->pictureName);
+        for (const auto* button : object->getComponents<platform::ui::Button>()) {
+            for (const auto* look : {&button->normalPicture, &button->hoverPicture, &button->pressedPicture, &button->disabledPicture}) {
+                if (!look->empty()) names.insert(*look);
+            }
+        }
+    }
+    return names;
+}
+
+class SceneDataTest : public EngineTest {};
+
+TEST_F(SceneDataTest, EveryPictureTheKitchenNamesExists) {
+    tamborly::scenes::registerAll(engine, 1);
+    engine.loadScene(tamborly::scenes::UIScene);
+    step(2);
+    const auto names = picturesNamedBy(engine);
+    ASSERT_GT(names.size(), 20u);
+    for (const auto& name : names) {
+        EXPECT_FALSE(name.empty()) << "a widget without a picture";
+        EXPECT_TRUE(platform::ui::Atlas::shared().contains(name)) << "picture '" << name << "' is missing from assets/pictures";
+    }
+}
+
+}  // namespace
