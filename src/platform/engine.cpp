@@ -83,8 +83,10 @@ void Engine::broadcast(std::string_view method, const MethodArg& arg) {
 void Engine::queueCreation(Component& component) { pendingCreation_.push_back(&component); }
 
 void Engine::settle() {
-    if (dispatchDepth_ > 0) return;  // inside a step: runs when the step returns
-    // Index loop: creation steps add components and objects of their own.
+    // Not re-entered: creations that creation steps cause join the end of the same pass, so
+    // each component gets its creation and enable steps together, in the order added.
+    if (dispatchDepth_ > 0 || settling_) return;  // inside a step: runs when the step returns
+    settling_ = true;
     for (std::size_t i = 0; i < pendingCreation_.size(); ++i) {
         Component& c = *pendingCreation_[i];
         if (c.destroying_ || c.created_ || !c.object_->activeInHierarchy()) continue;
@@ -93,6 +95,7 @@ void Engine::settle() {
         if (c.enabled_ && c.object_->activeInHierarchy() && !c.live_) enableNow(c);
     }
     pendingCreation_.clear();
+    settling_ = false;
 }
 
 void Engine::becameActive(SceneObject& object) {

@@ -172,6 +172,7 @@ private:
     std::vector<Animated*> animated_;
     bool animatedHoles_ = false;
     int dispatchDepth_ = 0;
+    bool settling_ = false;
 
     Time time_;
     double physicsAccumulator_ = 0;

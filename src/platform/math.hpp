@@ -18,6 +18,9 @@ struct Vec3 {
 
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
+// Within 0 and 1; not-a-number reads as 0 (a fault upstream must not poison a bar).
+inline float clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
+
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
 

@@ -15,9 +15,17 @@ namespace {
 // Main thread only, like everything in the engine.
 constexpr std::size_t kFrameGranule = 64;
 constexpr std::size_t kPooledClasses = 64;
+struct FramePool {
+    std::array<std::vector<void*>, kPooledClasses> buckets;
+    ~FramePool() {
+        for (auto& bucket : buckets) {
+            for (void* frame : bucket) ::operator delete(frame);
+        }
+    }
+};
 std::array<std::vector<void*>, kPooledClasses>& framePool() {
-    static std::array<std::vector<void*>, kPooledClasses> pool;
-    return pool;
+    static FramePool pool;
+    return pool.buckets;
 }
 std::size_t sizeClass(std::size_t size) { return (size + kFrameGranule - 1) / kFrameGranule; }
 

@@ -29,7 +29,6 @@ constexpr double kCommitInterval = 1.0;  // unscaled seconds between commits, an
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
-constexpr const char* kSetVersion = "PRAGMA user_version = 1";
 constexpr const char* kLoad = "SELECT key, value, typeof(value) FROM prefs";
 constexpr const char* kPut =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
@@ -58,16 +57,18 @@ bool isDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string systemProblem(const std::string& what) { return what + ": " + std::strerror(errno); }
+StoreError systemError(int error, const std::string& what) {
+    return StoreError(what + ": " + std::strerror(error), false);
+}
 
 // Missing folders are made user-only; existing ones are left as they are.
 void createFolders(const std::string& file) {
     fs::path folder;
     for (const fs::path& part : fs::path(file).parent_path()) {
         folder /= part;
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw StoreError(systemProblem("cannot create folder '" + folder.string() + "'"), false);
-        }
+        if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        const int error = errno;
+        throw systemError(error, "cannot create folder '" + folder.string() + "'");
     }
 }
 
@@ -79,7 +80,8 @@ void createFileIfMissing(const std::string& file) {
         ::close(descriptor);
         return;
     }
-    if (errno != EEXIST) throw StoreError(systemProblem("cannot create the file"), false);
+    const int error = errno;
+    if (error != EEXIST) throw systemError(error, "cannot create the file");
 }
 
 constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm", "-journal"};
@@ -99,13 +101,15 @@ std::string freeAsideName(const std::string& file) {
     return name;
 }
 
-// The file goes with its -wal and -shm: a fresh file must not pick up the old one's log.
+// The file goes with its -wal, -shm and any rollback journal: a fresh file must not pick up
+// the old one's log.
 void moveAside(const std::string& file, const std::string& aside) {
     for (const char* suffix : kCompanionSuffixes) {
         const std::string from = file + suffix;
-        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0 && errno != ENOENT) {
-            throw StoreError(systemProblem("cannot move '" + from + "' aside"), false);
-        }
+        const std::string to = aside + suffix;
+        if (std::rename(from.c_str(), to.c_str()) == 0 || errno == ENOENT) continue;
+        const int error = errno;
+        throw systemError(error, "cannot move '" + from + "' aside");
     }
 }
 
@@ -228,7 +232,7 @@ void SettingsStore::Connection::useWriteAheadLog() {
 void SettingsStore::Connection::createTable() {
     execute("BEGIN");
     execute(kCreateTable);
-    execute(kSetVersion);
+    execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     execute("COMMIT");
 }
 
@@ -415,8 +419,9 @@ void SettingsStore::save() {
 }
 
 void SettingsStore::tick(double unscaledSeconds) {
-    sinceCommit_ += unscaledSeconds;
-    if (unsaved_ && sinceCommit_ >= kCommitInterval) save();
+    now_ = unscaledSeconds;
+    lastCommitAt_ = std::min(lastCommitAt_, now_);  // a clock that restarted must not stall commits
+    if (unsaved_ && now_ - lastCommitAt_ >= kCommitInterval) save();
 }
 
 bool SettingsStore::persistent() const { return connection_ != nullptr; }
@@ -429,13 +434,13 @@ void SettingsStore::commit() {
     if (!attempt([](Connection& connection) { connection.commitIfOpen(); })) return;
     unsaved_ = false;
     wipePending_ = false;
-    sinceCommit_ = 0.0;
+    lastCommitAt_ = now_;
 }
 
 // Opens the file, keeping a damaged one aside. Values it holds that this run has not written
 // join the map; everything this run wrote is then written to it.
 void SettingsStore::connect() {
-    sinceCommit_ = 0.0;
+    lastCommitAt_ = now_;
     Opened opened;
     try {
         opened = openUsable();
@@ -496,7 +501,7 @@ void SettingsStore::writeEverything() {
 
 void SettingsStore::fail(const std::string& problem) {
     connection_.reset();  // closing rolls back what was not committed; the map keeps it all
-    sinceCommit_ = 0.0;
+    lastCommitAt_ = now_;
     reportFailure(problem);
 }
 

@@ -36,9 +36,9 @@ public:
     void deleteAll();  // --reset-progress
 
     void save();  // commits now; a store that cannot be written is retried at once
-    // Called every frame with unscaled seconds: commits once at least 1 s has passed since the
-    // last commit, and retries a store that cannot be written each second. A tick with
-    // nothing pending does no SQL and allocates nothing.
+    // Called every frame with the unscaled clock (seconds since the engine started): commits
+    // once at least 1 s has passed since the last commit, and retries a store that cannot be
+    // written each second. A tick with nothing pending does no SQL and allocates nothing.
     void tick(double unscaledSeconds);
 
     bool persistent() const;  // false while the game plays on in memory (and for ":memory:")
@@ -76,7 +76,8 @@ private:
     bool unsaved_ = false;      // values written since the last successful commit
     bool wipePending_ = false;  // deleteAll() not yet committed
     bool failureReported_ = false;
-    double sinceCommit_ = 0.0;  // unscaled seconds since the last commit or retry
+    double now_ = 0.0;           // unscaled clock at the last tick, seconds
+    double lastCommitAt_ = 0.0;  // unscaled clock at the last commit or retry, seconds
 };
 
 }  // namespace platform

@@ -88,6 +88,8 @@ struct TopmostCase {
     const char* pressed;  // nullptr: nothing
 };
 
+void PrintTo(const TopmostCase& c, std::ostream* out) { *out << c.change; }
+
 class UiTopmostTest : public UiTouchTest, public ::testing::WithParamInterface<TopmostCase> {};
 
 TEST_P(UiTopmostTest, PressGoesToTheTopmostTouchableObjectUnderTheFinger) {
@@ -111,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         TopmostCase{"volume disabled", [](SceneObject& h) { h.getComponent<BoxVolume>()->setEnabled(false); }, "Low"},
         TopmostCase{"object inactive", [](SceneObject& h) { h.setActive(false); }, "Low"},
         TopmostCase{"drawn below", [](SceneObject& h) { h.getComponent<ui::Widget>()->depth = 0; }, "Low"},
+        // Equal depths draw in the order of creation: "Low", made later, is drawn on top.
+        TopmostCase{"equal depth, the later made is drawn on top", [](SceneObject& h) { h.getComponent<ui::Widget>()->depth = 1; }, "Low"},
         TopmostCase{"equal depth, re-enabled last",
                     [](SceneObject& h) {
                         h.getComponent<ui::Widget>()->depth = 1;

@@ -361,12 +361,11 @@ TEST_F(UiAnimatorTest, PlaysTheNamedStatesTracksAndFiresOnFinishedOnce) {
     step();
     animator.play("Pop");
     EXPECT_EQ(goal.localScale, (Vec3{0, 0, 0})) << "the state starts from its beginning at once";
+    EXPECT_EQ(starAlpha(), 1.0f) << "the star's track has not begun";
 
     runner.runFor(0.15);
-    EXPECT_GT(goal.localScale.x, 0.9f);
-    EXPECT_LT(goal.localScale.x, 1.5f);
-    EXPECT_GT(starAlpha(), 0.2f);
-    EXPECT_LT(starAlpha(), 0.9f);
+    EXPECT_NEAR(goal.localScale.x, 1.5f * 0.75f, 0.01f);
+    EXPECT_NEAR(starAlpha(), 0.2f + 0.7f * 0.25f, 0.01f) << "a quarter into its track, which began at 0.1 s";
     EXPECT_TRUE(animator.playing());
     EXPECT_EQ(calls.finished, 0);
 

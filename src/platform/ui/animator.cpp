@@ -40,10 +40,18 @@ void Animator::play(std::string_view state) {
     time_ = 0;
     playing_ = true;
     applyAt(*found, 0);
-    if (!registered_ && isActiveAndEnabled()) {
-        engine().addAnimated(*this);
-        registered_ = true;
-    }
+    listen();
+}
+
+// Joins the engine's tween step while live; a state played before that starts once it is.
+void Animator::listen() {
+    if (registered_ || !isActiveAndEnabled()) return;
+    engine().addAnimated(*this);
+    registered_ = true;
+}
+
+void Animator::onEnable() {
+    if (playing_) listen();
 }
 
 void Animator::stop() { playing_ = false; }

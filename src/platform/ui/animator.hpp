@@ -45,11 +45,13 @@ public:
     TAMBORLY_METHODS(bindMethod<&Animator::playNamed>("Play"))
 
 protected:
+    void onEnable() override;
     void onDisable() override;
 
 private:
     void playNamed(std::string_view state) { play(state); }
     void animate(float scaledDelta, float unscaledDelta) override;
+    void listen();
     void applyAt(const AnimationState& state, float seconds);
     const AnimationState* find(std::string_view name) const;
 

@@ -24,7 +24,8 @@ Atlas::Atlas(const std::filesystem::path& manifest) {
     try {
         const auto json = nlohmann::json::parse(in);
         for (const auto& [name, size] : json.at("pictures").items()) {
-            pictures_[name] = {size.at("w").get<float>(), size.at("h").get<float>()};
+            const PictureSize read{size.at("w").get<float>(), size.at("h").get<float>()};  // both, or none
+            pictures_[name] = read;
         }
     } catch (const nlohmann::json::exception& e) {
         log::error("picture manifest '{}' unreadable ({}); pictures read so far are kept", manifest.string(), e.what());

@@ -20,11 +20,15 @@ void Button::onDisable() {
 void Button::setInteractable(bool interactable) {
     interactable_ = interactable;
     show(interactable ? Look::Normal : Look::Disabled);
+    if (interactable || !held_) return;
+    held_ = false;  // let go of the press
+    easeTo(restScale_);
 }
 
 void Button::onPress(bool pressed) {
     if (!interactable_) return;
-    if (pressed) restScale_ = object().localScale;  // a handler may have changed it since
+    held_ = pressed;
+    if (pressed && !easing_) restScale_ = object().localScale;  // a handler may have changed it since
     show(pressed ? Look::Pressed : Look::Normal);
     easeTo(pressed ? restScale_ * pressScale : restScale_);
 }

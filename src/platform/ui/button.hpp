@@ -38,6 +38,7 @@ private:
     float easeTime_ = 0;
     bool easing_ = false;
     bool interactable_ = true;
+    bool held_ = false;
 };
 
 }  // namespace platform::ui

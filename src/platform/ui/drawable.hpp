@@ -17,7 +17,7 @@ public:
     Color color;                    // color.a is the opacity, 0..1
 
     float alpha() const { return color.a; }
-    void setAlpha(float alpha) { color.a = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+    void setAlpha(float alpha) { color.a = clamp01(alpha); }
 
     // The opacity as drawn: this one's times that of every drawable above it (a panel fading
     // out takes its contents with it).

@@ -3,12 +3,10 @@
 
 #include "platform/scene_object.hpp"
 
-#include <algorithm>
-
 namespace platform::ui {
 
 void Slider::setValue(float value) {
-    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    const float clamped = clamp01(value);
     if (clamped == value_) return;
     value_ = clamped;
     placeThumb();

@@ -15,7 +15,7 @@ void Tween::play(bool forward) {
 void Tween::resetToBeginning() { setFactor(direction_ > 0 ? 0.0f : 1.0f); }
 
 void Tween::setFactor(float factor) {
-    factor_ = std::clamp(factor, 0.0f, 1.0f);
+    factor_ = clamp01(factor);
     apply(ease(curve, factor_));
 }
 

@@ -3,11 +3,9 @@
 
 #include "platform/ui/atlas.hpp"
 
-#include <algorithm>
-
 namespace platform::ui {
 
-void Widget::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Widget::setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
 
 void Widget::setPicture(std::string name) {
     pictureName = std::move(name);
