@@ -31,7 +31,12 @@ protected:
     void onDestroy() override { note("destroy"); }
 };
 
-class LifecycleTest : public EngineTest {
+// Outlives the engine, whose teardown still records destruction steps.
+struct Journal {
+    std::vector<std::string> journal;
+};
+
+class LifecycleTest : public Journal, public EngineTest {
 protected:
     Recorder& add(SceneObject& object, std::string label) {
         auto& r = object.addComponent<Recorder>();
@@ -40,7 +45,6 @@ protected:
         return r;
     }
     std::vector<std::string> take() { return std::exchange(journal, {}); }
-    std::vector<std::string> journal;
 };
 
 TEST_F(LifecycleTest, StepsComeInTheDocumentedOrder) {

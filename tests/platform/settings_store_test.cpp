@@ -271,7 +271,8 @@ const std::vector<UnusableFile> kUnusableFiles = {
      [](const fs::path& file) {
          { SettingsStore(file.string()).setInt("PlayerXpLevel", 4); }
          const auto [first, end] = keyIndexPage(file);
-         writeSaveAndGetKilled(file, [](SettingsStore& store) { store.setInt("PlayerXpLevel", 5); });
+         writeSaveAndGetKilled(file,
+                               [](SettingsStore& store) { store.setInt("PlayerXpLevel", 5); });
          ASSERT_TRUE(fs::exists(file.string() + "-wal"));
          damage(file, first, end);
      }},
@@ -395,16 +396,16 @@ TEST_F(SettingsStoreTest, UnwritableFilePlaysInMemoryAndIsWrittenOnceItCanBe) {
         store.setString("TotalPlayerCoins", "580");
         EXPECT_FALSE(store.persistent());
         EXPECT_EQ(store.getString("TotalPlayerCoins"), "580");
-        store.tick(1.0);
+        store.tick(1.0);  // the engine's unscaled clock, in seconds
         store.save();
         EXPECT_FALSE(store.persistent());
         EXPECT_EQ(OtherConnection(path).stored("TotalPlayerCoins"), "");
         EXPECT_EQ(errorsLogged().size(), 1u);
 
         unblock();
-        store.tick(0.6);
+        store.tick(1.6);
         EXPECT_FALSE(store.persistent());
-        store.tick(0.6);
+        store.tick(2.2);
         EXPECT_TRUE(store.persistent());
         OtherConnection other(path);
         EXPECT_EQ(other.stored("TotalPlayerCoins"), "text:580");
@@ -459,18 +460,18 @@ TEST_F(SettingsStoreTest, TickCommitsOnceASecondHasPassedAndNotBefore) {
     OtherConnection other(file());
     const struct {
         int value;
-        std::vector<double> ticksBefore;  // together under a second
-        double lastTick;
-    } rounds[] = {{1, {0.5, 0.49}, 0.02}, {2, {0.9}, 0.2}};
+        std::vector<double> clockBefore;  // unscaled seconds, under a second past the last commit
+        double clockAfter;                // a second or more past it
+    } rounds[] = {{1, {0.5, 0.99}, 1.01}, {2, {1.9}, 2.1}};
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.value);
         const std::string before = other.stored("PlayerXpLevel");
         store.setInt("PlayerXpLevel", round.value);
-        for (double seconds : round.ticksBefore) {
-            store.tick(seconds);
+        for (double clock : round.clockBefore) {
+            store.tick(clock);
             EXPECT_EQ(other.stored("PlayerXpLevel"), before);
         }
-        store.tick(round.lastTick);
+        store.tick(round.clockAfter);
         EXPECT_EQ(other.stored("PlayerXpLevel"), "integer:" + std::to_string(round.value));
     }
 }

@@ -15,6 +15,7 @@ using platform::SceneObject;
 class Counter : public Component {
 public:
     int ticks = 0, physicsSteps = 0, calls = 0;
+    int* alsoCounted = nullptr;  // outlives the component
     std::vector<std::string> texts;
 
     Routine tickEvery(float seconds) {
@@ -29,7 +30,10 @@ public:
             ++physicsSteps;
         }
     }
-    void Ping() { ++calls; }
+    void Ping() {
+        ++calls;
+        if (alsoCounted) ++*alsoCounted;
+    }
     void Say(std::string_view text) { texts.emplace_back(text); }
 
     TAMBORLY_METHODS(platform::bindMethod<&Counter::Ping>("Ping"), platform::bindMethod<&Counter::Say>("Say"))
@@ -135,10 +139,12 @@ TEST_F(TimeTest, DelayedCallsFireOnceAndCanBeCancelled) {
     c.cancelInvoke("Ping");
     runner.runFor(1.0);
     EXPECT_EQ(c.calls, 1);
+    int pingsAfterDestroy = 0;
+    c.alsoCounted = &pingsAfterDestroy;
     c.invoke("Ping", 0.1f);
     engine.destroy(c.object());
     runner.runFor(0.5);  // the call died with its object: no crash, no call
-    EXPECT_EQ(c.calls, 1);
+    EXPECT_EQ(pingsAfterDestroy, 0);
 }
 
 TEST_F(TimeTest, SendUpwardsVisitsTheObjectThenEachParentAndBroadcastReachesActiveObjects) {
