@@ -5,6 +5,11 @@
 
 namespace platform::ui {
 
+const Material& Drawable::sharedMaterial() {
+    static const Material shared;
+    return shared;
+}
+
 float Drawable::worldAlpha() const {
     float alpha = color.a;
     for (const SceneObject* o = object().parent(); o; o = o->parent()) {

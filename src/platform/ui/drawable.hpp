@@ -10,11 +10,21 @@ namespace platform::ui {
 
 inline constexpr int kWidgetQueue = 3000;
 
+// What a drawable is drawn with. Every drawable shares one until it is given its own copy.
+struct Material {
+    int renderQueue = kWidgetQueue;
+};
+
 class Drawable : public Component {
 public:
     int depth = 0;                  // higher draws on top and is touched first
-    int renderQueue = kWidgetQueue;
     Color color;                    // color.a is the opacity, 0..1
+
+    const Material& material() const { return material_ ? *material_ : sharedMaterial(); }
+    // A material the caller owns and keeps alive while set; nullptr: the shared one again.
+    void setMaterial(Material* own) { material_ = own; }
+    int renderQueue() const { return material().renderQueue; }
+    static const Material& sharedMaterial();
 
     float alpha() const { return color.a; }
     void setAlpha(float alpha) { color.a = clamp01(alpha); }
@@ -22,6 +32,9 @@ public:
     // The opacity as drawn: this one's times that of every drawable above it (a panel fading
     // out takes its contents with it).
     float worldAlpha() const;
+
+private:
+    Material* material_ = nullptr;
 };
 
 // The depth an object is touched at: its drawable's, or 0 without one.
