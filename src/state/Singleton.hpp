@@ -19,7 +19,7 @@ public:
     static T* Instance();
 
     static inline platform::Ref<T> _instance;
-    static inline std::mutex _lock;
+    static inline std::recursive_mutex _lock;  // the creation steps of a new instance look it up again
     static inline bool applicationIsQuitting = false;
 
 protected:
