@@ -44,6 +44,8 @@ bool Game::start() {
         platform::log::info("progress reset in '{}'", storePath);
     }
     engine_->setInputRouter(std::make_unique<platform::ui::TouchRouter>());
+    using Output = platform::audio::AudioDevice::Output;
+    audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless ? Output::Silent : Output::Speakers);
     scenes::registerAll(*engine_, options_.level);
     engine_->loadScene(scenes::UIScene);
     return true;

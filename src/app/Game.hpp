@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/CommandLine.hpp"
+#include "platform/audio/audio_device.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -34,6 +35,7 @@ private:
     bool timeIsUp() const;
 
     Options options_;
+    std::unique_ptr<platform::audio::AudioDevice> audio_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs
     std::unique_ptr<platform::headless::HeadlessRunner> headless_;  // headless runs

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/template_child.hpp"
 #include "scene/GamePlayPanel.hpp"
+#include "scene/SoundManagerScene.hpp"
 #include "state/GameManager.hpp"
 
 namespace tamborly::scenes {
@@ -27,6 +28,7 @@ GameManager& buildGameManager(platform::Engine& engine) {
 
 void buildUIScene(platform::Engine& engine, std::optional<int> startLevel) {
     GameManager& manager = buildGameManager(engine);
+    buildSoundManager(engine);
     platform::SceneObject& camera = buildUIRoot(engine);
     if (!startLevel) return;
     manager.currentLevel = *startLevel;

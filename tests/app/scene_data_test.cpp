@@ -1,9 +1,11 @@
 // The scene data names only pictures the assets hold: every scene and template, walked.
+#include "platform/assets.hpp"
 #include "platform/ui/atlas.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/widget.hpp"
 #include "scene/Scenes.hpp"
+#include "scene/SoundManagerScene.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <set>
@@ -37,6 +39,17 @@ TEST_F(SceneDataTest, EveryPictureTheKitchenNamesExists) {
     for (const auto& name : names) {
         EXPECT_FALSE(name.empty()) << "a widget without a picture";
         EXPECT_TRUE(platform::ui::Atlas::shared().contains(name)) << "picture '" << name << "' is missing from assets/pictures";
+    }
+}
+
+TEST_F(SceneDataTest, EveryClipTheScenesNameWasBuilt) {
+    tamborly::scenes::registerAll(engine, 1);
+    engine.loadScene(tamborly::scenes::UIScene);
+    step(2);
+    const auto& clips = tamborly::scenes::clipsNamedSoFar();
+    ASSERT_GT(clips.size(), 100u) << "effects, music and two voices per customer line";
+    for (const auto& clip : clips) {
+        EXPECT_TRUE(std::filesystem::exists(platform::assets::find(clip.name))) << "clip '" << clip.name << "' was not built";
     }
 }
 

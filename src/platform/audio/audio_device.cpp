@@ -1,0 +1,220 @@
+// audio_device.cpp - SDL2_mixer behind the device: 44.1 kHz stereo, 32 channels, and the
+// clips cached by name (their length always, their decoded sound once the device is open).
+#include "platform/audio/audio_device.hpp"
+
+#include "platform/assets.hpp"
+#include "platform/audio/ogg_length.hpp"
+#include "platform/log.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace platform::audio {
+
+namespace {
+
+AudioDevice* latestDevice = nullptr;
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferSamples = 1024;  // about 23 ms of latency
+
+int toMixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A clip known to be sound: its length, and what the mixer made of it once asked for.
+struct AudioDevice::LoadedClip {
+    std::string name;
+    std::filesystem::path file;
+    double seconds = 0;
+
+    ~LoadedClip() {
+        if (chunk_) Mix_FreeChunk(chunk_);
+        if (music_) Mix_FreeMusic(music_);
+    }
+
+    // Decoded whole, for channels.
+    Mix_Chunk* sound() {
+        if (!chunkTried_) {
+            chunkTried_ = true;
+            chunk_ = Mix_LoadWAV(file.string().c_str());
+            if (!chunk_) log::error("sound clip '{}' could not be decoded ({}); it plays silently", name, Mix_GetError());
+        }
+        return chunk_;
+    }
+
+    // Streamed, for the music track.
+    Mix_Music* stream() {
+        if (!musicTried_) {
+            musicTried_ = true;
+            music_ = Mix_LoadMUS(file.string().c_str());
+            if (!music_) log::error("music clip '{}' could not be decoded ({}); it plays silently", name, Mix_GetError());
+        }
+        return music_;
+    }
+
+private:
+    Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
+    bool chunkTried_ = false;
+    bool musicTried_ = false;
+};
+
+AudioDevice::AudioDevice(Output output) : AudioDevice(output, FallbackTag{}) {
+    previous_ = latestDevice;
+    latestDevice = this;
+    registered_ = true;
+}
+
+AudioDevice::AudioDevice(Output output, FallbackTag) : channelOwners_(kChannels, 0) {
+    if (output == Output::Speakers) open_ = openSpeakers();
+}
+
+AudioDevice::~AudioDevice() {
+    if (registered_ && latestDevice == this) latestDevice = previous_;
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    clips_.clear();  // chunks and music are freed before the mixer closes
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice& AudioDevice::current() {
+    if (latestDevice) return *latestDevice;
+    static AudioDevice silent(Output::Silent, FallbackTag{});
+    return silent;
+}
+
+AudioDevice::Owner AudioDevice::newOwner() {
+    static Owner last = 0;
+    return ++last;
+}
+
+bool AudioDevice::openSpeakers() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warning("no sound device ({}); the game goes on without sound", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);  // a decoder that is missing shows when its first clip loads
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+        log::warning("no sound device ({}); the game goes on without sound", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    log::info("sound device open (driver '{}')", SDL_GetCurrentAudioDriver());
+    return true;
+}
+
+AudioDevice::LoadedClip* AudioDevice::load(const AudioClip& clip) {
+    if (!clip) return nullptr;
+    if (auto found = clips_.find(clip.name); found != clips_.end()) return found->second.get();
+    std::unique_ptr<LoadedClip>& slot = clips_[clip.name];  // a failure is remembered: logged once
+
+    const std::filesystem::path file = assets::find(clip.name);
+    const auto bytes = readFile(file);
+    if (!bytes) {
+        log::error("sound clip '{}' is missing ({}); it plays as nothing", clip.name, file.string());
+        return nullptr;
+    }
+    std::string fault;
+    const auto seconds = oggVorbisSeconds(*bytes, fault);
+    if (!seconds) {
+        log::error("sound clip '{}' is damaged ({}); it plays as nothing", clip.name, fault);
+        return nullptr;
+    }
+    slot = std::make_unique<LoadedClip>();
+    slot->name = clip.name;
+    slot->file = file;
+    slot->seconds = *seconds;
+    return slot.get();
+}
+
+std::optional<double> AudioDevice::length(const AudioClip& clip) {
+    if (LoadedClip* loaded = load(clip)) return loaded->seconds;
+    return std::nullopt;
+}
+
+void AudioDevice::setListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!open_) return;
+    Mix_MasterVolume(toMixVolume(listenerVolume_));  // channels; the music track has its own
+    applyMusicVolume();
+}
+
+int AudioDevice::freeChannel() const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    return -1;
+}
+
+bool AudioDevice::owns(int channel, Owner owner) const {
+    return open_ && owner != 0 && channel >= 0 && channel < kChannels && channelOwners_[static_cast<std::size_t>(channel)] == owner &&
+           Mix_Playing(channel);
+}
+
+int AudioDevice::play(const AudioClip& clip, bool loop, float gain, Owner owner) {
+    if (!open_) return -1;
+    LoadedClip* loaded = load(clip);
+    Mix_Chunk* chunk = loaded ? loaded->sound() : nullptr;
+    const int channel = chunk ? freeChannel() : -1;
+    if (channel < 0) return -1;
+    Mix_Volume(channel, toMixVolume(gain));  // before it starts: no blip at the old volume
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
+    channelOwners_[static_cast<std::size_t>(channel)] = owner;
+    return channel;
+}
+
+void AudioDevice::setGain(int channel, Owner owner, float gain) {
+    if (owns(channel, owner)) Mix_Volume(channel, toMixVolume(gain));
+}
+
+void AudioDevice::halt(int channel, Owner owner) {
+    if (!owns(channel, owner)) return;
+    Mix_HaltChannel(channel);
+    channelOwners_[static_cast<std::size_t>(channel)] = 0;
+}
+
+void AudioDevice::applyMusicVolume() const { Mix_VolumeMusic(toMixVolume(musicGain_ * listenerVolume_)); }
+
+void AudioDevice::playMusic(const AudioClip& clip, bool loop, float gain, Owner owner) {
+    if (!open_) return;
+    LoadedClip* loaded = load(clip);
+    Mix_Music* music = loaded ? loaded->stream() : nullptr;
+    if (!music) return;
+    musicOwner_ = owner;
+    musicGain_ = gain;
+    applyMusicVolume();
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) musicOwner_ = 0;
+}
+
+void AudioDevice::setMusicGain(Owner owner, float gain) {
+    if (!open_ || owner == 0 || owner != musicOwner_) return;
+    musicGain_ = gain;
+    applyMusicVolume();
+}
+
+void AudioDevice::haltMusic(Owner owner) {
+    if (!open_ || owner == 0 || owner != musicOwner_) return;
+    Mix_HaltMusic();
+    musicOwner_ = 0;
+}
+
+}  // namespace platform::audio
