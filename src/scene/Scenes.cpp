@@ -2,8 +2,9 @@
 #include "scene/Scenes.hpp"
 
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/template_child.hpp"
-#include "scene/GamePlayPanel.hpp"
+#include "menus/GameNavigationController.hpp"
+#include "menus/OpenLevelAtStart.hpp"
+#include "scene/Panels.hpp"
 #include "scene/SoundManagerScene.hpp"
 #include "state/GameManager.hpp"
 
@@ -12,27 +13,32 @@ namespace tamborly::scenes {
 namespace {
 
 // The UI root scales canvas pixels to world units; panels go under the camera object.
-platform::SceneObject& buildUIRoot(platform::Engine& engine) {
+void buildUIRoot(platform::Engine& engine) {
     platform::SceneObject& root = engine.createObject("UIRoot");
     root.localScale = platform::ui::uiRootScale();
     platform::SceneObject& camera = engine.createObject("Camera", &root);
     camera.tag = "Camera";
-    return camera;
 }
 
-GameManager& buildGameManager(platform::Engine& engine) {
+void buildGameManager(platform::Engine& engine) {
     platform::SceneObject& holder = engine.createObject("GameManager");
     holder.tag = "GameManager";
-    return holder.addComponent<GameManager>();
+    holder.addComponent<GameManager>();
+}
+
+platform::SceneObject& buildNavigation(platform::Engine& engine) {
+    platform::SceneObject& holder = engine.createObject("GameNavigationController");
+    holder.tag = "GameNavigationController";
+    holder.addComponent<GameNavigationController>().panels = gamePanels();
+    return holder;
 }
 
 void buildUIScene(platform::Engine& engine, std::optional<int> startLevel) {
-    GameManager& manager = buildGameManager(engine);
+    buildGameManager(engine);
     buildSoundManager(engine);
-    platform::SceneObject& camera = buildUIRoot(engine);
-    if (!startLevel) return;
-    manager.currentLevel = *startLevel;
-    platform::ui::addChild(camera, gamePlayPanel());
+    buildUIRoot(engine);
+    platform::SceneObject& navigation = buildNavigation(engine);
+    if (startLevel) navigation.addComponent<OpenLevelAtStart>().level = *startLevel;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/widget.hpp"
+#include "scene/Panels.hpp"
 #include "scene/Scenes.hpp"
 #include "scene/SoundManagerScene.hpp"
 #include "support/engine_fixture.hpp"
@@ -30,10 +31,12 @@ std::set<std::string> picturesNamedBy(const platform::Engine& engine) {
 
 class SceneDataTest : public EngineTest {};
 
-TEST_F(SceneDataTest, EveryPictureTheKitchenNamesExists) {
-    tamborly::scenes::registerAll(engine, 1);
+TEST_F(SceneDataTest, EveryPictureTheScenesAndPanelsNameExists) {
+    tamborly::scenes::registerAll(engine);
     engine.loadScene(tamborly::scenes::UIScene);
     step(2);
+    for (const auto& panel : tamborly::scenes::gamePanels()) engine.instantiate(panel.prefab);
+    step();
     const auto names = picturesNamedBy(engine);
     ASSERT_GT(names.size(), 20u);
     for (const auto& name : names) {
