@@ -13,6 +13,7 @@ struct Options {
     std::string store;              // empty: the user's data folder
     bool resetProgress = false;
     std::string dumpScene;          // JSON of the active objects at exit
+    std::string screenshot;         // PNG of the last frame at exit
     std::uint32_t seed = 0;
     std::optional<int> level;       // start straight in this level (1 to 50)
 };

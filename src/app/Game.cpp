@@ -4,6 +4,7 @@
 #include "app/SceneDump.hpp"
 #include "platform/device_clock.hpp"
 #include "platform/links.hpp"
+#include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/touch_router.hpp"
@@ -61,10 +62,28 @@ bool Game::frame() {
     }
     if (!window_->pumpEvents(*engine_)) return false;
     engine_->runFrame(window_->secondsSinceLastFrame());
+    if (!presentedFirstFrame_) {
+        presentedFirstFrame_ = true;
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_);
+        platform::log::info("first frame presented {:.0f} ms after start", elapsed.count());
+    }
     return true;
 }
 
+void Game::saveScreenshot() {
+    if (window_) {
+        window_->saveScreenshot(*engine_, options_.screenshot);
+        return;
+    }
+    // Headless frames draw nothing; the last one is drawn once, in software, for the picture.
+    if (auto canvas = platform::sdl::OffscreenCanvas::create()) {
+        canvas->render(*engine_);
+        canvas->savePng(options_.screenshot);
+    }
+}
+
 void Game::finish() {
+    if (!options_.screenshot.empty()) saveScreenshot();
     if (!options_.dumpScene.empty()) writeSceneDump(*engine_, options_.dumpScene);
     engine_->store().save();
 }

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_runner.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -33,8 +34,11 @@ public:
 
 private:
     bool timeIsUp() const;
+    void saveScreenshot();
 
     Options options_;
+    std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
+    bool presentedFirstFrame_ = false;
     std::unique_ptr<platform::audio::AudioDevice> audio_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs
