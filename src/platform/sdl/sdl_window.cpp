@@ -1,6 +1,7 @@
 // sdl_window.cpp - window, events and the letterboxed canvas.
 #include "platform/sdl/sdl_window.hpp"
 
+#include "platform/assets.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/canvas.hpp"
 
@@ -38,9 +39,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), scene_(std::make_unique<SceneRenderer>(renderer, assets::find("pictures"))) {}
 
 SdlWindow::~SdlWindow() {
+    scene_.reset();  // its textures belong to the renderer
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -106,13 +109,17 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
     }
 }
 
-void SdlWindow::render(Engine& /*engine*/) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
-    const SDL_Rect canvas{0, 0, static_cast<int>(ui::kCanvasWidth), static_cast<int>(ui::kCanvasHeight)};
-    SDL_SetRenderDrawColor(renderer_, 250, 214, 150, 255);  // the kitchen's warm wall
-    SDL_RenderFillRect(renderer_, &canvas);
+void SdlWindow::render(Engine& engine) {
+    scene_->draw(engine);
     SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::saveScreenshot(Engine& engine, const std::filesystem::path& file) {
+    // After a present the back buffer's contents are undefined: draw, read, then present.
+    scene_->draw(engine);
+    const bool saved = scene_->saveFrame(file);
+    SDL_RenderPresent(renderer_);
+    return saved;
 }
 
 }  // namespace platform::sdl

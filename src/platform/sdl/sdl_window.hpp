@@ -1,11 +1,14 @@
 // sdl_window.hpp - the desktop window over SDL2: the 1280 x 720 canvas scaled to the window
 // and letterboxed, on the real clock. Mouse, finger and key events become the engine's
-// pointer events and keys. Drawing fills the background for now.
+// pointer events and keys. Frames are drawn by a SceneRenderer (the offscreen canvas's too),
+// on an accelerated renderer with vsync, or the software one when there is none.
 #pragma once
 
 #include "platform/engine.hpp"
+#include "platform/sdl/scene_renderer.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 struct SDL_Window;
@@ -27,6 +30,10 @@ public:
     // Seconds of the real clock since the last call (0 on the first).
     float secondsSinceLastFrame();
     void render(Engine& engine) override;
+    // Draws the engine's frame again (what the last frame showed), reads it back and saves it
+    // as a PNG at the window's pixels, letterbox bars left out; false when it cannot (logged).
+    bool saveScreenshot(Engine& engine, const std::filesystem::path& file);
+    SceneRenderer& scene() { return *scene_; }
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
@@ -35,6 +42,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<SceneRenderer> scene_;
     std::uint64_t lastCounter_ = 0;
 };
 

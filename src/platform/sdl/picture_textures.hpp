@@ -1,0 +1,38 @@
+// picture_textures.hpp - the game's SVG pictures as textures, each rasterised once per pixel
+// size it is drawn at, so it is drawn unscaled and crisp. A missing or damaged picture is
+// logged once by name and drawn as nothing.
+#pragma once
+
+#include "platform/sdl/texture_cache.hpp"
+
+#include <filesystem>
+#include <string_view>
+
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class PictureTextures {
+public:
+    // Larger rasters are not made: such a picture is drawn scaled up from this size.
+    static constexpr int kMaxRasterSide = 4096;  // pixels
+
+    // `folder` holds the pictures as NAME.svg.
+    PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder);
+
+    // The picture at width x height pixels (1 to kMaxRasterSide), made on first use.
+    Raster get(std::string_view name, int width, int height);
+    // SVG rasterisations made so far.
+    std::size_t rasterisations() const { return rasterisations_; }
+    void endFrame() { cache_.endFrame(); }
+
+private:
+    Raster make(std::string_view name, int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    TextureCache cache_;
+    std::size_t rasterisations_ = 0;
+};
+
+}  // namespace platform::sdl

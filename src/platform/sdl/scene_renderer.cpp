@@ -1,0 +1,235 @@
+// scene_renderer.cpp - draw order, placing drawables on the canvas, and reading the frame back.
+#include "platform/sdl/scene_renderer.hpp"
+
+#include "platform/log.hpp"
+#include "platform/ui/atlas.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/particle_emitter.hpp"
+#include "platform/ui/widget.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+// A raster laid over the canvas, in the renderer's logical (canvas) pixels, y down.
+struct Sprite {
+    Raster raster;
+    SDL_Rect source;
+    SDL_FRect dest;
+    SDL_FPoint pivot;  // the turning point, relative to dest
+    double degrees;    // clockwise, as SDL turns
+    SDL_RendererFlip flip;
+    Color color;       // tint; color.a is the opacity as drawn
+};
+
+namespace {
+
+// Where an object's origin falls on the canvas and how its world transform scales and turns
+// what it draws.
+struct Placement {
+    float x, y;            // canvas pixels from the top left, y down
+    float scaleX, scaleY;  // canvas pixels per local pixel; negative: mirrored
+    double degrees;        // clockwise
+};
+
+Placement placementOf(const SceneObject& object) {
+    const Vec3 canvas = ui::worldToCanvas(object.worldPosition());
+    const Vec3 scale = object.worldScale() * ui::kCanvasPixelsPerWorldUnit;
+    double degrees = -object.worldRotation().degreesZ();
+    if (std::abs(degrees) < 0.01) degrees = 0;  // float noise would take the slow turning copy
+    return {ui::kCanvasWidth / 2 + canvas.x, ui::kCanvasHeight / 2 - canvas.y, scale.x, scale.y, degrees};
+}
+
+SDL_RendererFlip flipOf(const Placement& p) {
+    int flip = SDL_FLIP_NONE;
+    if (p.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (p.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+Uint8 toByte(float unit) { return static_cast<Uint8>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color withAlpha(Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path pictures)
+    : renderer_(renderer), pictures_(renderer, std::move(pictures)), texts_(renderer) {}
+
+int SceneRenderer::devicePixels(float canvasPixels) const {
+    const float device = std::round(canvasPixels * outputScale_);
+    return device >= 1 ? static_cast<int>(std::min(device, 1e6f)) : 0;
+}
+
+float SceneRenderer::snap(float logical) const { return std::round(logical * outputScale_) / outputScale_; }
+
+void SceneRenderer::draw(const Engine& engine) {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    outputScale_ = scaleX > 0 ? scaleX : 1;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    gather(engine);
+    for (const Queued& q : queue_) {
+        switch (q.kind) {
+            case Kind::Widget: drawWidget(static_cast<const ui::Widget&>(*q.drawable)); break;
+            case Kind::Label: drawLabel(static_cast<const ui::Label&>(*q.drawable)); break;
+            case Kind::Particles: drawParticles(static_cast<const ui::ParticleEmitter&>(*q.drawable)); break;
+        }
+    }
+    pictures_.endFrame();
+    texts_.endFrame();
+}
+
+void SceneRenderer::gather(const Engine& engine) {
+    queue_.clear();
+    for (const auto& object : engine.objects()) {
+        if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
+        for (const auto& component : object->components()) {
+            const auto* drawable = dynamic_cast<const ui::Drawable*>(component.get());
+            if (!drawable || !drawable->isActiveAndEnabled()) continue;
+            Kind kind;
+            if (dynamic_cast<const ui::Widget*>(drawable)) {
+                kind = Kind::Widget;
+            } else if (dynamic_cast<const ui::Label*>(drawable)) {
+                kind = Kind::Label;
+            } else if (dynamic_cast<const ui::ParticleEmitter*>(drawable)) {
+                kind = Kind::Particles;
+            } else {
+                continue;
+            }
+            queue_.push_back({drawable, kind, drawable->renderQueue(), drawable->depth, queue_.size()});
+        }
+    }
+    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+        if (a.renderQueue != b.renderQueue) return a.renderQueue < b.renderQueue;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+}
+
+void SceneRenderer::drawWidget(const ui::Widget& widget) {
+    const float alpha = widget.worldAlpha();
+    if (widget.pictureName.empty() || toByte(alpha) == 0 || widget.fillAmount() <= 0) return;
+    const Placement p = placementOf(widget.object());
+    const int rasterWidth = devicePixels(std::abs(p.scaleX) * widget.width);
+    const int rasterHeight = devicePixels(std::abs(p.scaleY) * widget.height);
+    if (rasterWidth == 0 || rasterHeight == 0) return;
+    const Raster raster = pictures_.get(widget.pictureName, rasterWidth, rasterHeight);
+    if (!raster.texture) return;
+
+    // The whole picture, centred on the object; a raster kept smaller than asked is scaled up.
+    const float shownWidth = static_cast<float>(rasterWidth) / outputScale_;
+    const float shownHeight = static_cast<float>(rasterHeight) / outputScale_;
+    const float left = snap(p.x - shownWidth / 2), top = snap(p.y - shownHeight / 2);
+    SDL_Rect source{0, 0, raster.width, raster.height};
+    SDL_FRect dest{left, top, shownWidth, shownHeight};
+
+    // A partial fill keeps the picture's left (or bottom) part in place: the local left is on
+    // the right of the screen when the widget is mirrored.
+    if (widget.fillAmount() < 1) {
+        const SDL_RendererFlip flip = flipOf(p);
+        if (widget.fillDirection == ui::FillDirection::Horizontal) {
+            source.w = static_cast<int>(std::round(static_cast<float>(raster.width) * widget.fillAmount()));
+            dest.w = shownWidth * static_cast<float>(source.w) / static_cast<float>(raster.width);
+            if (flip & SDL_FLIP_HORIZONTAL) dest.x = left + shownWidth - dest.w;
+        } else {
+            source.h = static_cast<int>(std::round(static_cast<float>(raster.height) * widget.fillAmount()));
+            source.y = raster.height - source.h;
+            dest.h = shownHeight * static_cast<float>(source.h) / static_cast<float>(raster.height);
+            if (!(flip & SDL_FLIP_VERTICAL)) dest.y = top + shownHeight - dest.h;
+        }
+        if (source.w == 0 || source.h == 0) return;
+    }
+    copy({raster, source, dest, {p.x - dest.x, p.y - dest.y}, p.degrees, flipOf(p), withAlpha(widget.color, alpha)});
+}
+
+void SceneRenderer::drawLabel(const ui::Label& label) {
+    const float alpha = label.worldAlpha();
+    if (label.text.empty() || toByte(alpha) == 0) return;
+    const Placement p = placementOf(label.object());
+    const int pixelSize = devicePixels(label.fontSize * std::abs(p.scaleY));
+    if (pixelSize == 0) return;
+    const Raster raster = texts_.get(label.text, pixelSize, label.bold, label.alignment);
+    if (!raster.texture) return;
+
+    const float shownWidth = static_cast<float>(raster.width) / outputScale_;
+    const float shownHeight = static_cast<float>(raster.height) / outputScale_;
+    float anchor = 0.5f;  // the object's share of the text's width to its left
+    if (label.alignment == ui::TextAlignment::Left) anchor = 0;
+    if (label.alignment == ui::TextAlignment::Right) anchor = 1;
+    const float left = snap(p.x - shownWidth * anchor), top = snap(p.y - shownHeight / 2);
+    copy({raster, {0, 0, raster.width, raster.height}, {left, top, shownWidth, shownHeight}, {p.x - left, p.y - top}, p.degrees,
+          SDL_FLIP_NONE, withAlpha(label.color, alpha)});
+}
+
+void SceneRenderer::drawParticles(const ui::ParticleEmitter& emitter) {
+    if (emitter.pictureName.empty() || emitter.particles().empty()) return;
+    // Height per width as the manifest gives it; square for a picture it lacks (whose absence
+    // is the picture cache's to log).
+    const ui::Atlas& atlas = ui::Atlas::shared();
+    const ui::PictureSize* natural = atlas.contains(emitter.pictureName) ? atlas.find(emitter.pictureName) : nullptr;
+    const float aspect = natural && natural->width > 0 ? natural->height / natural->width : 1;
+    const Placement p = placementOf(emitter.object());
+    const float largest = std::max(emitter.startSize, emitter.endSize) * std::abs(p.scaleX);  // canvas pixels wide
+    const int rasterWidth = devicePixels(largest), rasterHeight = devicePixels(largest * aspect);
+    if (rasterWidth == 0 || rasterHeight == 0) return;
+    const Raster raster = pictures_.get(emitter.pictureName, rasterWidth, rasterHeight);
+    if (!raster.texture) return;
+
+    for (const ui::Particle& particle : emitter.particles()) {
+        const float width = emitter.sizeOf(particle) * std::abs(p.scaleX), height = width * aspect;
+        if (width <= 0) continue;
+        const Vec3 canvas = ui::worldToCanvas(emitter.object().toWorld(particle.position));
+        const float x = ui::kCanvasWidth / 2 + canvas.x, y = ui::kCanvasHeight / 2 - canvas.y;
+        copy({raster, {0, 0, raster.width, raster.height}, {x - width / 2, y - height / 2, width, height}, {width / 2, height / 2},
+              p.degrees, SDL_FLIP_NONE, withAlpha(emitter.color, emitter.alphaOf(particle))});
+    }
+}
+
+void SceneRenderer::copy(const Sprite& sprite) {
+    const Uint8 alpha = toByte(sprite.color.a);
+    if (alpha == 0) return;
+    SDL_Texture* texture = sprite.raster.texture;
+    SDL_SetTextureColorMod(texture, toByte(sprite.color.r), toByte(sprite.color.g), toByte(sprite.color.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    if (sprite.degrees == 0 && sprite.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &sprite.source, &sprite.dest);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &sprite.source, &sprite.dest, sprite.degrees, &sprite.pivot, sprite.flip);
+    }
+}
+
+bool SceneRenderer::saveFrame(const std::filesystem::path& file) const {
+    int outputWidth = 0, outputHeight = 0;
+    float scaleX = 1, scaleY = 1;
+    SDL_Rect viewport{};
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    // SDL reads the viewport (the letterboxed canvas) in device pixels; the buffer has room
+    // for the whole output, whatever SDL's rounding.
+    const int width = std::min(outputWidth, static_cast<int>(std::floor(static_cast<float>(viewport.w) * scaleX)));
+    const int height = std::min(outputHeight, static_cast<int>(std::floor(static_cast<float>(viewport.h) * scaleY)));
+    SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* shot = nullptr;
+    bool saved = false;
+    if (buffer && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, buffer->pixels, buffer->pitch) == 0) {
+        shot = SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, width, height, 32, buffer->pitch, SDL_PIXELFORMAT_RGB888);
+        saved = shot && IMG_SavePNG(shot, file.string().c_str()) == 0;
+    }
+    if (!saved) log::error("screenshot '{}' not saved: {}", file.string(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    SDL_FreeSurface(buffer);
+    return saved;
+}
+
+}  // namespace platform::sdl

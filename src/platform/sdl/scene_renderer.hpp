@@ -1,0 +1,69 @@
+// scene_renderer.hpp - draws the engine's frame onto an SDL renderer: every active, enabled
+// drawable (widgets, labels, particle emitters) in draw order (render queue, then depth, then
+// creation order: engine.objects() and their components), placed by its object's world
+// transform on the 1280 x 720 canvas (origin at the centre, y up). One class for the window
+// and the offscreen canvas. Pictures and text are rasterised at the pixel size they are drawn
+// (canvas pixels times the renderer's output scale) and copied unscaled; particles are
+// rasterised once at their emitter's largest size and scaled down.
+// Budget: a steady frame rasterises nothing and allocates nothing.
+#pragma once
+
+#include "platform/engine.hpp"
+#include "platform/sdl/picture_textures.hpp"
+#include "platform/sdl/text_textures.hpp"
+
+#include <filesystem>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace platform::ui {
+class Drawable;
+class Widget;
+class Label;
+class ParticleEmitter;
+}  // namespace platform::ui
+
+namespace platform::sdl {
+
+struct Sprite;
+
+class SceneRenderer {
+public:
+    // `pictures` holds the game's pictures as NAME.svg. The renderer must outlive this.
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path pictures);
+
+    // Clears to black and draws the frame; presenting is the caller's.
+    void draw(const Engine& engine);
+    // Reads back what was drawn (the canvas, at the renderer's output pixels) into a PNG;
+    // false when it cannot (logged).
+    bool saveFrame(const std::filesystem::path& file) const;
+
+    // SVG rasterisations and label texts rendered so far.
+    std::size_t rasterisations() const { return pictures_.rasterisations() + texts_.renders(); }
+
+private:
+    enum class Kind : unsigned char { Widget, Label, Particles };
+    struct Queued {
+        const ui::Drawable* drawable;
+        Kind kind;
+        int renderQueue, depth;
+        std::size_t order;  // creation order, the last tie-breaker
+    };
+
+    void gather(const Engine& engine);
+    void drawWidget(const ui::Widget& widget);
+    void drawLabel(const ui::Label& label);
+    void drawParticles(const ui::ParticleEmitter& emitter);
+    void copy(const Sprite& sprite);
+    int devicePixels(float canvasPixels) const;  // rounded
+    float snap(float logical) const;             // to a whole device pixel
+
+    SDL_Renderer* renderer_;
+    PictureTextures pictures_;
+    TextTextures texts_;
+    std::vector<Queued> queue_;  // reused every frame
+    float outputScale_ = 1;      // device pixels per canvas pixel
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,55 @@
+// texture_cache.cpp - lookups by name and variant, and freeing what is no longer drawn.
+#include "platform/sdl/texture_cache.hpp"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+namespace {
+constexpr std::uint64_t kSweepEveryFrames = 60;
+
+void destroy(const Raster& raster) {
+    if (raster.texture) SDL_DestroyTexture(raster.texture);
+}
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [name, entries] : entries_) {
+        for (const Entry& e : entries) destroy(e.raster);
+    }
+}
+
+std::optional<Raster> TextureCache::find(std::string_view name, int variant) {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return std::nullopt;
+    for (Entry& e : found->second) {
+        if (e.variant != variant) continue;
+        e.lastUsed = frame_;
+        return e.raster;
+    }
+    return std::nullopt;
+}
+
+void TextureCache::add(std::string_view name, int variant, Raster raster) {
+    auto found = entries_.find(name);
+    if (found == entries_.end()) found = entries_.emplace(std::string(name), std::vector<Entry>{}).first;
+    found->second.push_back({variant, raster, frame_});
+}
+
+void TextureCache::endFrame() {
+    ++frame_;
+    if (frame_ % kSweepEveryFrames == 0) forgetUnused();
+}
+
+void TextureCache::forgetUnused() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        std::erase_if(it->second, [this](const Entry& e) {
+            if (e.lastUsed + kForgetAfterFrames >= frame_) return false;
+            destroy(e.raster);
+            return true;
+        });
+        it = it->second.empty() ? entries_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,59 @@
+// texture_cache.hpp - textures made once and kept while they are drawn: pictures by name and
+// raster size, text by string and font size. A failed make is kept too (as no texture), so
+// it is not retried every frame. Budget: lookups allocate nothing; a texture not drawn for
+// kForgetAfterFrames frames is freed, so a scale tween or a changing label cannot pile up
+// memory.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+// A texture and its pixel size; texture is nullptr for something that could not be made.
+struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+class TextureCache {
+public:
+    static constexpr std::uint64_t kForgetAfterFrames = 600;  // 10 s at 60 frames a second
+
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // What was made for (name, variant), marked as used this frame; empty when nothing was.
+    std::optional<Raster> find(std::string_view name, int variant);
+    // Keeps `raster` (the cache owns its texture from now on).
+    void add(std::string_view name, int variant, Raster raster);
+    // Ends a frame: frees what has not been drawn for kForgetAfterFrames frames.
+    void endFrame();
+
+private:
+    struct Entry {
+        int variant;
+        Raster raster;
+        std::uint64_t lastUsed;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    void forgetUnused();
+
+    std::unordered_map<std::string, std::vector<Entry>, NameHash, std::equal_to<>> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::sdl
