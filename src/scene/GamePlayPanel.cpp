@@ -102,7 +102,7 @@ void stations(SceneObject& kitchen) {
 
     touchable(kitchen, "SaladTool", layout::saladBowl, "salad_bowl", kStations, layout::boxScale).tag = "Salad";
     touchable(kitchen, "TomatoTable", layout::tomatoDispenser, "tomato_dispenser", kStations, layout::boxScale);
-    touchable(kitchen, "KetchupTool", layout::ketchupBottle, "ketchup_bottle", kStations, layout::boxScale).tag = "Ketchup";
+    touchable(kitchen, "KetchupTool", layout::ketchupBottle, "ketchup_bottle", kStations).tag = "Ketchup";  // thin: full size stays thumb-wide
     touchable(kitchen, "DustBin", layout::dustbin, "dustbin_closed", kStations, 0.9f).tag = "dustbin";
 }
 

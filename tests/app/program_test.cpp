@@ -103,6 +103,21 @@ TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
     EXPECT_EQ(version.output.rfind("tamborly ", 0), 0u) << version.output;
 }
 
+TEST_F(ProgramTest, HeadlessScreenshotIsAFullCanvasPng) {
+    const auto shot = dir / "kitchen.png";
+    const ProgramRun run = tamborly("--headless --level 1 --seconds 1 --store :memory: --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream png(shot, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    png.read(reinterpret_cast<char*>(header.data()), header.size());
+    ASSERT_TRUE(png) << "no PNG written";
+    EXPECT_EQ(header[1], 'P');
+    auto bigEndian = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(bigEndian(16), 1280);
+    EXPECT_EQ(bigEndian(20), 720);
+    EXPECT_GT(std::filesystem::file_size(shot), 20'000u) << "a kitchen, not an empty frame";
+}
+
 TEST_F(ProgramTest, SceneDumpListsTheActiveObjects) {
     const auto dump = dir / "scene.json";
     const ProgramRun run = tamborly("--headless --seconds 1 --store :memory: --dump-scene '" + dump.string() + "'");

@@ -1,5 +1,6 @@
 // The scene data names only pictures the assets hold: every scene and template, walked.
 #include "platform/assets.hpp"
+#include "platform/trigger_world.hpp"
 #include "platform/ui/atlas.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/particle_emitter.hpp"
@@ -53,6 +54,21 @@ TEST_F(SceneDataTest, EveryClipTheScenesNameWasBuilt) {
     ASSERT_GT(clips.size(), 100u) << "effects, music and two voices per customer line";
     for (const auto& clip : clips) {
         EXPECT_TRUE(std::filesystem::exists(platform::assets::find(clip.name))) << "clip '" << clip.name << "' was not built";
+    }
+}
+
+TEST_F(SceneDataTest, EveryTouchableThingIsAtLeastAThumbWide) {
+    tamborly::scenes::registerAll(engine);
+    engine.loadScene(tamborly::scenes::UIScene);
+    step(2);
+    for (const auto& panel : tamborly::scenes::gamePanels()) engine.instantiate(panel.prefab);
+    step();
+    constexpr float kThumb = 48;  // canvas pixels
+    for (const auto& object : engine.objects()) {
+        const auto* volume = object->getComponent<platform::BoxVolume>();
+        if (!volume || !object->getComponent<platform::ui::Widget>()) continue;  // drop areas are not touched
+        EXPECT_GE(volume->size.x, kThumb) << object->name;
+        EXPECT_GE(volume->size.y, kThumb) << object->name;
     }
 }
 
