@@ -85,7 +85,7 @@ function(_tamborly_add_effects out_dir outputs_variable)
     set(output "${out_dir}/sounds/${name}.ogg")
     _tamborly_add_clip("${output}" "Sound ${name}"
       COMMAND sh "${recipe}"
-      DEPENDS "${recipe}")
+      DEPENDS "${recipe}" "${TAMBORLY_SOUND_ASSETS}/sounds/common/start.sh")
     list(APPEND outputs "${output}")
   endforeach()
   set(${outputs_variable} "${outputs}" PARENT_SCOPE)

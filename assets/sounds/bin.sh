@@ -1,17 +1,7 @@
 #!/bin/sh
 # Bin: an item lands in the dustbin: a dull thud and the lid rattling shut.
 # Usage: bin.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: bin.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/thud.wav" synth 0.25 sine 140-45 fade l 0.002 0.25 0.22
 sox -R -r 44100 -n "$tmp/lid.wav" \

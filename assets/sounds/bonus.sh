@@ -1,17 +1,7 @@
 #!/bin/sh
 # Bonus: a bright rising run that ends on a ringing chord, for the daily bonus.
 # Usage: bonus.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: bonus.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 i=0
 for note in C5 E5 G5 C6 E6 G6; do

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Chop: a knife slicing a tomato on the board, twice.
 # Usage: chop.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: chop.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/thunk.wav" synth 0.07 sine 200-80 fade l 0.001 0.07 0.065
 sox -R -r 44100 -n "$tmp/edge.wav" synth 0.04 whitenoise gain -9 sinc 2000-8000 fade l 0.001 0.04 0.035

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Coin: the classic two-note coin (B5 then E6) as a customer puts the money down.
 # Usage: coin.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: coin.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/a.wav" synth 0.08 square B5 fade h 0.001 0.08 0.005
 sox -R -r 44100 -n "$tmp/b.wav" synth 0.4 square E6 fade l 0.001 0.4 0.38

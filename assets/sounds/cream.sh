@@ -4,17 +4,7 @@
 # Noise cut at an arbitrary point clicks, so the loop's last quarter second is
 # crossfaded into the sound that leads up to its start: the end flows into the top.
 # Usage: cream.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: cream.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 # Half a second for the filters to settle, then 2.25 s of material: the loop (2 s) and the
 # crossfade (0.25 s). The swells repeat every 1/3 s, so both ends of the fade are in step.

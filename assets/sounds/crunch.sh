@@ -1,17 +1,7 @@
 #!/bin/sh
 # Crunch: crisp lettuce leaves: a few short bursts of bright, gritty noise.
 # Usage: crunch.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: crunch.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 # Each burst: noise gated by a fast square (the grit), high band only.
 i=0

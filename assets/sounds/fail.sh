@@ -1,17 +1,7 @@
 #!/bin/sh
 # Fail: a sad falling 'wah wah wah waah' for a level lost; the last note wobbles.
 # Usage: fail.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: fail.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 i=0
 for note in G4 F#4 F4; do

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Forward: two quick rising notes (E6 to A6) for a button that moves on.
 # Usage: forward.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: forward.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/a.wav" synth 0.07 triangle E6 fade h 0.002 0.07 0.03
 sox -R -r 44100 -n "$tmp/b.wav" synth 0.12 triangle A6 fade h 0.002 0.12 0.1

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Fries: the basket drops into the fryer (a metal clank) and the oil bubbles up.
 # Usage: fries.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: fries.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 # Clank: inharmonic partials with a fast decay, like a wire basket on steel.
 sox -R -r 44100 -n "$tmp/clank.wav" \

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Magic: a sparkling run up a major chord with an echo, for coins that are picked up.
 # Usage: magic.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: magic.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 i=0
 for note in C6 E6 G6 C7 E7; do

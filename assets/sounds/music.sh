@@ -5,17 +5,7 @@
 # Every note is cut to whole eighths so the parts line up to the sample, and the
 # reverb tail is folded back onto the start, so the end joins the start without a seam.
 # Usage: music.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: music.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# The work happens inside the scratch folder, so the output path must not be relative.
-case "$out" in /*) ;; *) out=$PWD/$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 cd "$tmp"
 
 rate=44100

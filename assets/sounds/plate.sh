@@ -1,17 +1,7 @@
 #!/bin/sh
 # Plate: a bun set down on a plate: a soft thump with a short china clink.
 # Usage: plate.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: plate.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/thump.wav" synth 0.12 sine 220-90 fade l 0.002 0.12 0.1
 sox -R -r 44100 -n "$tmp/clink.wav" synth 0.2 sine 2650 sine 4020 remix - fade l 0.001 0.2 0.19

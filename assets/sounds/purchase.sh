@@ -1,17 +1,7 @@
 #!/bin/sh
 # Purchase: a cash register 'ka-ching' for a completed purchase.
 # Usage: purchase.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: purchase.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/ka.wav" synth 0.06 brownnoise lowpass 2500 fade l 0.001 0.06 0.05
 sox -R -r 44100 -n "$tmp/ching.wav" \

@@ -1,14 +1,7 @@
 #!/bin/sh
 # Ready: the kitchen-timer ding of a patty or sausage that has finished cooking.
 # Usage: ready.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: ready.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n -t ogg "$out" \
     synth 0.9 sine A6 sine 3520 sine 5270 remix - \

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Serve: a tray slides across the counter and lands with a bright ding.
 # Usage: serve.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: serve.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/slide.wav" \
     synth 0.18 pinknoise sinc 800-4000 fade q 0.05 0.18 0.1

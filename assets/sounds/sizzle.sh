@@ -2,14 +2,7 @@
 # Sizzle: a raw patty or sausage hits the hot pan. Hiss whose level wobbles at random
 # (noise times slow noise) with a fast flutter on top reads as fat crackling.
 # Usage: sizzle.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: sizzle.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n -t ogg "$out" \
     synth 1.6 whitenoise synth 1.6 brownnoise amod \

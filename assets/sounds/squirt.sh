@@ -1,17 +1,7 @@
 #!/bin/sh
 # Squirt: a squeeze of ketchup: a wet squelch that rises, then a little splat.
 # Usage: squirt.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: squirt.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/squelch.wav" \
     synth 0.3 sine 180-520 synth 0.3 pinknoise amod lowpass 1800 fade q 0.02 0.3 0.06

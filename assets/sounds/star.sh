@@ -1,14 +1,7 @@
 #!/bin/sh
 # Star: one bell chime, for a level finished with one star.
 # Usage: star.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: star.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
+. "$(dirname "$0")/common/start.sh"
 
 # A bell: fundamental, octave and a slightly sharp twelfth, ringing out slowly.
 sox -R -r 44100 -n -t ogg "$out" \

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Star 2: two rising bell chimes, for a level finished with two stars.
 # Usage: star_2.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: star_2.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n "$tmp/a.wav" synth 0.9 sine G5 sine 1568 sine 2370 remix - fade l 0.002 0.9 0.88
 sox -R -r 44100 -n "$tmp/b.wav" synth 1.0 sine B5 sine 1976 sine 2985 remix - fade l 0.002 1.0 0.98 pad 0.22

@@ -1,14 +1,7 @@
 #!/bin/sh
 # Menu button tap: a short bright tick, quick enough for rapid presses.
 # Usage: tap.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: tap.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
+. "$(dirname "$0")/common/start.sh"
 
 sox -R -r 44100 -n -t ogg "$out" \
     synth 0.06 sine 2400-1100 sine 1200-700 remix - \

@@ -1,17 +1,7 @@
 #!/bin/sh
 # Win: a short brass fanfare, up a C major arpeggio to a held chord, for a level won.
 # Usage: win.sh OUT.ogg
-set -eu
-if [ "$#" -ne 1 ]; then
-    echo "usage: win.sh OUT.ogg" >&2
-    exit 2
-fi
-out=$1
-# sox reads a leading '-' as an option or stdout.
-case "$out" in -*) out=./$out ;; esac
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/common/start.sh"
 
 # Brass: a sawtooth with its fizz filtered off; each note its own file so the run
 # is sample-exact.
