@@ -30,14 +30,20 @@ std::set<std::string> picturesNamedBy(const platform::Engine& engine) {
     return names;
 }
 
-class SceneDataTest : public EngineTest {};
+class SceneDataTest : public EngineTest {
+protected:
+    // The main scene, then one instance of every panel, as the navigation would make them.
+    void loadEveryScene() {
+        tamborly::scenes::registerAll(engine);
+        engine.loadScene(tamborly::scenes::UIScene);
+        step(2);
+        for (const auto& panel : tamborly::scenes::gamePanels()) engine.instantiate(panel.prefab);
+        step();
+    }
+};
 
 TEST_F(SceneDataTest, EveryPictureTheScenesAndPanelsNameExists) {
-    tamborly::scenes::registerAll(engine);
-    engine.loadScene(tamborly::scenes::UIScene);
-    step(2);
-    for (const auto& panel : tamborly::scenes::gamePanels()) engine.instantiate(panel.prefab);
-    step();
+    loadEveryScene();
     const auto names = picturesNamedBy(engine);
     ASSERT_GT(names.size(), 20u);
     for (const auto& name : names) {
@@ -47,9 +53,7 @@ TEST_F(SceneDataTest, EveryPictureTheScenesAndPanelsNameExists) {
 }
 
 TEST_F(SceneDataTest, EveryClipTheScenesNameWasBuilt) {
-    tamborly::scenes::registerAll(engine, 1);
-    engine.loadScene(tamborly::scenes::UIScene);
-    step(2);
+    loadEveryScene();
     const auto& clips = tamborly::scenes::clipsNamedSoFar();
     ASSERT_GT(clips.size(), 100u) << "effects, music and two voices per customer line";
     for (const auto& clip : clips) {
@@ -58,11 +62,7 @@ TEST_F(SceneDataTest, EveryClipTheScenesNameWasBuilt) {
 }
 
 TEST_F(SceneDataTest, EveryTouchableThingIsAtLeastAThumbWide) {
-    tamborly::scenes::registerAll(engine);
-    engine.loadScene(tamborly::scenes::UIScene);
-    step(2);
-    for (const auto& panel : tamborly::scenes::gamePanels()) engine.instantiate(panel.prefab);
-    step();
+    loadEveryScene();
     constexpr float kThumb = 48;  // canvas pixels
     for (const auto& object : engine.objects()) {
         const auto* volume = object->getComponent<platform::BoxVolume>();
