@@ -18,6 +18,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--dump-scene", options.dumpScene, "write every active object as JSON at exit");
     cli.add_option("--level", options.level, "start straight in this level")->check(CLI::Range(1, 50));
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit");
+    cli.add_option("--report", options.report, "write each level's figures as JSON at exit");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
     try {
         cli.parse(argc, argv);

@@ -58,10 +58,12 @@ bool Game::frame() {
     if (timeIsUp() || engine_->quitRequested()) return false;
     if (headless_) {
         headless_->step();
+        report_.listen(*engine_);
         return true;
     }
     if (!window_->pumpEvents(*engine_)) return false;
     engine_->runFrame(window_->secondsSinceLastFrame());
+    report_.listen(*engine_);
     if (!presentedFirstFrame_) {
         presentedFirstFrame_ = true;
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_);
@@ -85,6 +87,7 @@ void Game::saveScreenshot() {
 void Game::finish() {
     if (!options_.screenshot.empty()) saveScreenshot();
     if (!options_.dumpScene.empty()) writeSceneDump(*engine_, options_.dumpScene);
+    if (!options_.report.empty()) report_.write(*engine_, options_.report);
     engine_->store().save();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/CommandLine.hpp"
+#include "app/RunReport.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_runner.hpp"
@@ -39,6 +40,7 @@ private:
     Options options_;
     std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
     bool presentedFirstFrame_ = false;
+    RunReport report_;
     std::unique_ptr<platform::audio::AudioDevice> audio_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs

@@ -118,6 +118,21 @@ TEST_F(ProgramTest, HeadlessScreenshotIsAFullCanvasPng) {
     EXPECT_GT(std::filesystem::file_size(shot), 20'000u) << "a kitchen, not an empty frame";
 }
 
+TEST_F(ProgramTest, ReportGivesTheRunningLevelsOwnFiguresAndTheBalance) {
+    const auto report = dir / "report.json";
+    const ProgramRun run = tamborly("--headless --level 3 --seconds 4 --store :memory: --report '" + report.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    ASSERT_EQ(json.at("levels").size(), 1u);
+    const auto& level = json.at("levels")[0];
+    EXPECT_EQ(level.at("level"), 3);
+    EXPECT_EQ(level.at("ended"), false);
+    EXPECT_EQ(level.at("won"), false);
+    EXPECT_NEAR(level.at("seconds").get<double>(), 4.0, 0.1) << "scaled time since the kitchen opened";
+    for (const char* counter : {"stars", "coinsEarned", "tipsEarned", "customerServed", "customerLost"}) EXPECT_TRUE(level.contains(counter)) << counter;
+    EXPECT_EQ(json.at("totalCoins"), "500");
+}
+
 TEST_F(ProgramTest, SceneDumpListsTheActiveObjects) {
     const auto dump = dir / "scene.json";
     const ProgramRun run = tamborly("--headless --seconds 1 --store :memory: --dump-scene '" + dump.string() + "'");

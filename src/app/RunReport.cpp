@@ -1,0 +1,73 @@
+// RunReport.cpp - levels as the navigation shows them, counters as the game keeps them.
+#include "app/RunReport.hpp"
+
+#include "menus/GameNavigationController.hpp"
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/settings_store.hpp"
+#include "state/GameManager.hpp"
+
+#include <fstream>
+
+namespace tamborly::app {
+
+bool RunReport::listen(platform::Engine& engine) {
+    if (listening_) return true;
+    GameNavigationController* navigation = GameNavigationController::Instance();
+    if (!navigation) return false;
+    navigation->subscribe([this, &engine](GameState state) { onStateChanged(engine, state); });
+    listening_ = true;
+    return true;
+}
+
+void RunReport::onStateChanged(platform::Engine& engine, GameState state) {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    const double now = engine.time().time;
+    const bool running = !levels_.empty() && !levels_.back().ended;
+    if (state == GameState::LevelComplete && running) {
+        Level& level = levels_.back();
+        level.ended = true;
+        level.seconds = now - level.startedAt;
+        level.figures = counters(level.level);
+        return;
+    }
+    // A restart or a new level replaces a level left unfinished (pause menu restart).
+    if (state == GameState::GamePlay) {
+        if (running) levels_.pop_back();
+        levels_.push_back({manager->currentLevel, false, {}, now, 0});
+    }
+}
+
+nlohmann::json RunReport::counters(int level) {
+    const GameManager* m = GameManager::Instance();
+    if (!m) return {{"level", level}};
+    return {{"level", level},           {"won", m->levelWin},
+            {"stars", m->starsCount},   {"coinsEarned", m->coinsEarned},
+            {"tipsEarned", m->tipsEarned}, {"customerServed", m->customerServed},
+            {"customerLost", m->customerLost}};
+}
+
+nlohmann::json RunReport::toJson(platform::Engine& engine) const {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const Level& level : levels_) {
+        nlohmann::json entry = level.ended ? level.figures : counters(level.level);
+        entry["ended"] = level.ended;
+        if (!level.ended) entry["won"] = false;
+        entry["seconds"] = level.ended ? level.seconds : engine.time().time - level.startedAt;
+        levels.push_back(entry);
+    }
+    const GameManager* manager = GameManager::Instance();
+    const std::string balanceKey = manager && !manager->totalCoins.empty() ? manager->totalCoins : "TotalPlayerCoins";
+    return {{"levels", levels}, {"totalCoins", engine.store().getString(balanceKey)}};
+}
+
+bool RunReport::write(platform::Engine& engine, const std::filesystem::path& file) const {
+    std::ofstream out(file);
+    out << toJson(engine).dump(2) << '\n';
+    if (out.good()) return true;
+    platform::log::error("could not write the report to '{}'", file.string());
+    return false;
+}
+
+}  // namespace tamborly::app
