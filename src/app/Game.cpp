@@ -8,6 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/touch_router.hpp"
+#include "scene/MenuPanels.hpp"
 #include "scene/Scenes.hpp"
 
 #include <cstdlib>
@@ -47,8 +48,8 @@ bool Game::start() {
     engine_->setInputRouter(std::make_unique<platform::ui::TouchRouter>());
     using Output = platform::audio::AudioDevice::Output;
     audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless ? Output::Silent : Output::Speakers);
-    scenes::registerAll(*engine_, options_.level);
-    engine_->loadScene(scenes::UIScene);
+    scenes::registerAll(*engine_, options_.level, options_.seed);
+    engine_->loadScene(options_.level ? scenes::UIScene : scenes::SplashScene);  // --level skips the splash
     return true;
 }
 

@@ -58,8 +58,8 @@ constexpr NamedMethod bindMethod(std::string_view name) {
 // Declares a component's table: TAMBORLY_METHODS(bindMethod<&X::a>("a"), ...)
 #define TAMBORLY_METHODS(...)                                              \
     ::platform::MethodTable methods() const override {                     \
-        static const ::platform::NamedMethod table[] = {__VA_ARGS__};      \
-        return table;                                                      \
+        static const ::platform::NamedMethod namedMethods[] = {__VA_ARGS__};      \
+        return namedMethods;                                               \
     }
 
 }  // namespace platform

@@ -41,7 +41,8 @@ void TriggerWorld::remove(BoxVolume& volume) {
     // Leave a hole while contacts are being reported; step() compacts.
     entry->volume = nullptr;
     std::erase(volumes_, &volume);
-    std::erase_if(contacts_, [&](const Pair& p) { return p.first == id || p.second == id; });
+    // While contacts are being reported the list is being walked: step() drops them after.
+    if (!reporting_) std::erase_if(contacts_, [&](const Pair& p) { return p.first == id || p.second == id; });
 }
 
 BoxVolume* TriggerWorld::volumeOf(std::uint32_t id) const {
@@ -88,6 +89,7 @@ void TriggerWorld::step() {
     contacts_.swap(next_);
     next_.swap(previous);  // `next_` now holds the last step's pairs; reused as scratch below
     std::size_t p = 0, n = 0;
+    reporting_ = true;
     while (p < next_.size() || n < contacts_.size()) {
         if (n == contacts_.size() || (p < next_.size() && next_[p] < contacts_[n])) {
             report(next_[p++], &Component::onTriggerLeave);
@@ -98,6 +100,8 @@ void TriggerWorld::step() {
             ++p;
         }
     }
+    reporting_ = false;
+    std::erase_if(contacts_, [&](const Pair& pair) { return !volumeOf(pair.first) || !volumeOf(pair.second); });
 }
 
 }  // namespace platform

@@ -60,6 +60,7 @@ private:
     std::vector<Pair> contacts_;
     std::vector<Pair> next_;
     std::uint32_t nextId_ = 1;
+    bool reporting_ = false;  // step() is walking contacts_
 };
 
 }  // namespace platform

@@ -1,11 +1,28 @@
 // GamePlayPanel.cpp - the kitchen's scene data. Each station is a group object whose
-// children are its places, in place order; markers give where items go.
+// children are its places, in place order; markers give where items go. The panel's GamePlay
+// and the counter's TableItems are wired to them here.
 #include "scene/GamePlayPanel.hpp"
 
+#include "kitchen/DustBin.hpp"
+#include "kitchen/GamePlay.hpp"
+#include "kitchen/Heater.hpp"
+#include "kitchen/Ketchup.hpp"
+#include "kitchen/Salad.hpp"
+#include "kitchen/TableItems.hpp"
+#include "kitchen/TomatoTable.hpp"
+#include "kitchen/ToolController.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/drag_object.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/particle_emitter.hpp"
+#include "platform/ui/touch_events.hpp"
+#include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
+#include "scene/CustomerScene.hpp"
+#include "scene/KitchenItems.hpp"
 #include "scene/KitchenLayout.hpp"
+#include "visual/DestroyAfterTime.hpp"
 
 #include <span>
 #include <string>
@@ -18,13 +35,14 @@ using platform::SceneObject;
 using platform::Vec3;
 using platform::ui::Widget;
 
-// Drawing depths: back to front.
+// Drawing depths: back to front. Items rest at 7 to 13 and rise to 20 while held.
 enum Depth : int {
-    kBackground = 0,
+    kBackground = -30,  // customers walk at depths from -24, behind the counter
     kCustomers = 2,
     kCounter = 4,
     kStations = 6,
     kPlaces = 7,
+    kPopup = 25,
     kHud = 30,
 };
 
@@ -51,59 +69,181 @@ SceneObject& touchable(SceneObject& parent, std::string name, Vec3 position, con
     return object;
 }
 
-// A station's places: one child per place, each showing `pictureName`, in place order.
+// A tap on `button` calls `method` on the components of `target`.
+void onTap(SceneObject& button, SceneObject& target, const char* method) {
+    button.addComponent<platform::ui::TouchEvents>().clickHandler = {target, method};
+}
+
+// A station's places: one child per place, in place order. The object carries the scale, so a
+// picture given later at its own pixel size keeps the layout's proportions.
 SceneObject& places(SceneObject& parent, std::string station, std::span<const Vec3> positions, const char* pictureName, float scale = 1) {
     SceneObject& group = child(parent, station);
     int index = 0;
-    for (const Vec3& at : positions) picture(child(group, station + std::to_string(index++), at), pictureName, kPlaces, scale);
+    for (const Vec3& at : positions) {
+        SceneObject& place = child(group, station + std::to_string(index++), at);
+        place.localScale = {scale, scale, scale};
+        picture(place, pictureName, kPlaces);
+    }
     return group;
 }
 
+template <std::size_t N>
+void assign(std::array<GamePlay::Place, N>& to, const SceneObject& group) {
+    for (std::size_t i = 0; i < N; ++i) to[i] = group.child(i);
+}
+
 // Empty markers where items are put, and the containers items are created under.
-void itemPlaces(SceneObject& kitchen) {
-    SceneObject& tableItems = child(kitchen, "TableItems");
-    tableItems.tag = "TableItems";
-    auto markers = [&](std::string list, std::span<const Vec3> positions) {
-        SceneObject& group = child(tableItems, list);
-        int index = 0;
-        for (const Vec3& at : positions) child(group, list + std::to_string(index++), at);
-    };
-    markers("burgerList", layout::burgerPlates);
-    markers("hotDogList", layout::hotDogPlates);
-    markers("undoneMeatList", layout::pattyPans);
-    markers("undoneHotDogList", layout::sausagePans);
-    markers("friesList", layout::friesPlaces);
-    markers("coffeeList", layout::cupPlaces);
-    for (const char* container : {"burgerParent", "hotDogParent", "undoneMeatParent", "undoneHotDogParent", "friesParent", "coffeeParent"}) {
-        child(tableItems, container);
+template <typename Record>
+void markers(SceneObject& tableItems, std::vector<Record>& list, std::string name, std::span<const Vec3> positions) {
+    SceneObject& group = child(tableItems, name);
+    int index = 0;
+    for (const Vec3& at : positions) {
+        Record record;
+        record.position = child(group, name + std::to_string(index++), at);
+        list.push_back(record);
     }
 }
 
-void stations(SceneObject& kitchen) {
-    places(kitchen, "burgerPanObject", layout::pattyPans, "pan_patty", layout::panScale);
-    places(kitchen, "hotDogPanObject", layout::sausagePans, "pan_sausage", layout::panScale);
+SceneObject& friesMachine(SceneObject& kitchen) {
+    SceneObject& machine = touchable(kitchen, "friesMachine", layout::friesMachine, "fries_machine_idle", kStations);
+    SceneObject& steam = child(machine, "friesParticles", {0, 70, 0});
+    auto& puffs = steam.addComponent<platform::ui::ParticleEmitter>();
+    puffs.pictureName = "steam_puff";
+    puffs.ratePerSecond = 8;
+    puffs.startSize = 26;
+    puffs.endSize = 56;
+    puffs.startAlpha = 0.7f;
+    puffs.depth = kStations + 1;
+    steam.setActive(false);
+    return machine;
+}
+
+void itemPlaces(SceneObject& kitchen, SceneObject& machine) {
+    SceneObject& holder = child(kitchen, "TableItems");
+    holder.tag = "TableItems";
+    auto& table = holder.addComponent<TableItems>();
+    markers(holder, table.burgerList, "burgerList", layout::burgerPlates);
+    markers(holder, table.hotDogList, "hotDogList", layout::hotDogPlates);
+    markers(holder, table.undoneMeatList, "undoneMeatList", layout::pattyPans);
+    markers(holder, table.undoneHotDogList, "undoneHotDogList", layout::sausagePans);
+    markers(holder, table.friesList, "friesList", layout::friesPlaces);
+    markers(holder, table.coffeeList, "coffeeList", layout::cupPlaces);
+    table.burgerParent = child(holder, "burgerParent");
+    table.hotDogParent = child(holder, "hotDogParent");
+    table.undoneMeatParent = child(holder, "undoneMeatParent");
+    table.undoneHotDogParent = child(holder, "undoneHotDogParent");
+    table.friesParent = child(holder, "friesParent");
+    table.coffeeParent = child(holder, "coffeeParent");
+    table.simpleBurger = &simpleBurger();
+    table.simpleHotDog = &simpleHotDog();
+    table.simpleUndoneMeat = &simpleUndoneMeat();
+    table.simpleUndoneHotDog = &simpleUndoneHotDog();
+    table.simpleFries = &simpleFries();
+    table.simpleCoffeeCup = &simpleCoffeeCup();
+    table.friesMachine = machine;
+    table.machineFree = "fries_machine_idle";
+    table.machineWorking = "fries_machine_working";
+    table.friesParticles = machine.child(0);
+}
+
+void stationButtons(SceneObject& kitchen, SceneObject& machine, SceneObject& tableItems) {
+    onTap(touchable(kitchen, "BurgerButton", layout::burgerBunBox, "bun_box_burger", kStations, layout::boxScale), tableItems, "onClickedBurger");
+    onTap(touchable(kitchen, "HotDogButton", layout::hotDogBunBox, "bun_box_hotdog", kStations, layout::boxScale), tableItems, "onClickedHotDog");
+    onTap(touchable(kitchen, "UnDoneMeatButton", layout::pattyBox, "patty_box", kStations, layout::boxScale), tableItems, "onClickedUnDoneMeat");
+    onTap(touchable(kitchen, "UnDoneHotDogButton", layout::sausageBox, "sausage_box", kStations, layout::boxScale), tableItems, "onClickedUnDoneHotDog");
+    onTap(machine, tableItems, "onClickedFries");
+}
+
+void passTouches(SceneObject& object) {
+    auto& events = object.addComponent<platform::ui::TouchEvents>();
+    events.pressHandler = {object, "onPressed"};
+    events.releaseHandler = {object, "onReleased"};
+}
+
+// The salad tool is an invisible handle over its bowl; the tomato tools come from the
+// dispenser; the ketchup bottle tilts while held.
+void toppingTools(SceneObject& kitchen) {
+    picture(child(kitchen, "SaladBowl", layout::saladBowl), "salad_bowl", kStations, layout::boxScale);
+    SceneObject& salad = child(kitchen, "SaladTool", layout::saladBowl);
+    salad.tag = "Salad";
+    salad.addComponent<platform::BoxVolume>().size = {96, 72, 0};
+    salad.addComponent<platform::ui::DragObject>();
+    salad.addComponent<ToolController>().initial_pos_flag = true;
+    salad.addComponent<Widget>().depth = Salad::kRestingDepth;
+    salad.addComponent<Salad>().SaladSprite = "salad_portion";
+    passTouches(salad);
+
+    SceneObject& dispenser = touchable(kitchen, "TomatoTable", layout::tomatoDispenser, "tomato_dispenser", kStations, layout::boxScale);
+    auto& table = dispenser.addComponent<TomatoTable>();
+    table.tomatoObject = &tomatoTool();
+    table.tomatoPosition = child(dispenser, "tomatoPosition");
+    dispenser.addComponent<platform::ui::TouchEvents>().pressHandler = {dispenser, "onPressed"};
+
+    SceneObject& ketchup = touchable(kitchen, "KetchupTool", layout::ketchupBottle, "ketchup_bottle", Ketchup::kRestingDepth);  // thin: full size stays thumb-wide
+    ketchup.tag = "Ketchup";
+    ketchup.addComponent<platform::ui::DragObject>();
+    ketchup.addComponent<ToolController>().initial_pos_flag = true;  // like every draggable thing, it goes home
+    auto& tilt = ketchup.addComponent<platform::ui::RotationTween>();
+    tilt.to = 150;  // degrees, nozzle down
+    tilt.duration = 0.2f;
+    tilt.setEnabled(false);
+    ketchup.addComponent<Ketchup>();
+    passTouches(ketchup);
+}
+
+void dustBin(SceneObject& kitchen) {
+    SceneObject& bin = touchable(kitchen, "DustBin", layout::dustbin, "dustbin_closed", kStations, 0.9f);
+    bin.tag = "dustbin";
+    auto& lid = bin.addComponent<DustBin>();
+    lid.dustBinOpenSprite = "dustbin_open";
+    lid.dustBinClosedSprite = "dustbin_closed";
+    SceneObject& popup = child(bin, "PenaltyPopup");
+    picture(popup, "penalty_minus5", kPopup);
+    auto& rise = popup.addComponent<platform::ui::PositionTween>();
+    rise.from = {0, 60, 0};
+    rise.to = {0, 130, 0};
+    rise.duration = 0.5f;
+    popup.addComponent<DestroyAfterTime>();  // hides it as the rise ends
+    popup.setActive(false);
+}
+
+// Places with their pictures (GamePlay shows them open or locked) and the warmer's drop boxes.
+void stations(SceneObject& kitchen, GamePlay& panel) {
+    assign(panel.burgerPanObject, places(kitchen, "burgerPanObject", layout::pattyPans, "pan_patty", layout::panScale));
+    assign(panel.hotDogPanObject, places(kitchen, "hotDogPanObject", layout::sausagePans, "pan_sausage", layout::panScale));
     SceneObject& warmers = places(kitchen, "heaterObject", layout::warmers, "warmer", layout::panScale);
-    for (SceneObject* place : warmers.children()) {
-        SceneObject& drop = child(*place, "heaterBoxCollider");
+    assign(panel.heaterObject, warmers);
+    for (std::size_t i = 0; i < warmers.childCount(); ++i) {
+        SceneObject& drop = child(*warmers.child(i), "heaterBoxCollider");
         drop.tag = "Heater";
         drop.addComponent<platform::BoxVolume>().size = {100, 70, 0};
+        drop.addComponent<Heater>();
+        panel.heaterBoxCollider[i] = drop;
     }
-    places(kitchen, "burgerPlateObject", layout::burgerPlates, "plate_burger", layout::plateScale);
-    places(kitchen, "hotDogPlateObject", layout::hotDogPlates, "plate_hotdog", layout::plateScale);
-    places(kitchen, "friesObject", layout::friesPlaces, "fries_place");
-    places(kitchen, "colaCupsObject", layout::cupPlaces, "cup_place");
-
-    touchable(kitchen, "BurgerButton", layout::burgerBunBox, "bun_box_burger", kStations, layout::boxScale);
-    touchable(kitchen, "HotDogButton", layout::hotDogBunBox, "bun_box_hotdog", kStations, layout::boxScale);
-    touchable(kitchen, "UnDoneMeatButton", layout::pattyBox, "patty_box", kStations, layout::boxScale);
-    touchable(kitchen, "UnDoneHotDogButton", layout::sausageBox, "sausage_box", kStations, layout::boxScale);
-    touchable(kitchen, "friesMachine", layout::friesMachine, "fries_machine_idle", kStations);
+    assign(panel.burgerPlateObject, places(kitchen, "burgerPlateObject", layout::burgerPlates, "plate_burger", layout::plateScale));
+    assign(panel.hotDogPlateObject, places(kitchen, "hotDogPlateObject", layout::hotDogPlates, "plate_hotdog", layout::plateScale));
+    assign(panel.friesObject, places(kitchen, "friesObject", layout::friesPlaces, "fries_place"));
+    assign(panel.colaCupsObject, places(kitchen, "colaCupsObject", layout::cupPlaces, "cup_place"));
     picture(child(kitchen, "drinkMachine", layout::drinkMachine), "drink_machine", kStations, layout::drinkMachineScale);
+}
 
-    touchable(kitchen, "SaladTool", layout::saladBowl, "salad_bowl", kStations, layout::boxScale).tag = "Salad";
-    touchable(kitchen, "TomatoTable", layout::tomatoDispenser, "tomato_dispenser", kStations, layout::boxScale);
-    touchable(kitchen, "KetchupTool", layout::ketchupBottle, "ketchup_bottle", kStations).tag = "Ketchup";  // thin: full size stays thumb-wide
-    touchable(kitchen, "DustBin", layout::dustbin, "dustbin_closed", kStations, 0.9f).tag = "dustbin";
+void equipmentPictures(GamePlay& panel) {
+    panel.lockedSprite = "plate_locked";
+    panel.burgerPlateSprite = "plate_burger";
+    panel.hotDogSprite = "plate_hotdog";
+    panel.burgerPanSprite.fill("pan_patty");
+    panel.hotDogPanSprite.fill("pan_sausage");
+    panel.stoveSprite = "stove";
+    panel.heaterSprite = "warmer";
+    panel.friesSprite = "fries_place";
+    panel.colaCupSprite = "cup_place";
+}
+
+SceneObject& hudButton(SceneObject& hud, std::string name, Vec3 at, const char* pictureName, SceneObject& panel, const char* method) {
+    SceneObject& button = touchable(hud, std::move(name), at, pictureName, kHud, layout::hudButtonScale);
+    button.addComponent<platform::ui::Button>();
+    onTap(button, panel, method);
+    return button;
 }
 
 void gauges(SceneObject& panel) {
@@ -125,20 +265,28 @@ void gauges(SceneObject& panel) {
     };
     gauge("Timer", layout::timer, "icon_clock");
     gauge("RemainingCustomers", layout::remainingCustomers, "icon_customers");
-    touchable(hud, "UpgradesButton", layout::upgradesButton, "button_upgrades", kHud, layout::hudButtonScale);
-    touchable(hud, "MenuButton", layout::menuButton, "button_pause", kHud, layout::hudButtonScale);
+    hudButton(hud, "UpgradesButton", layout::upgradesButton, "button_upgrades", panel, "UnlockingPopUP");
+    hudButton(hud, "MenuButton", layout::menuButton, "button_pause", panel, "MenuButtonClick");
 }
 
 void buildGamePlay(SceneObject& panel) {
+    // First on the panel: its creation step loads the equipment before anything starts.
+    auto& gamePlay = panel.addComponent<GamePlay>();
+    equipmentPictures(gamePlay);
     picture(child(panel, "Background"), "kitchen_background", kBackground);
     SceneObject& slots = child(panel, "CustomerSlots");
     int index = 0;
     for (const Vec3& at : layout::customerSlots) child(slots, "Slot" + std::to_string(index++), at);
     picture(child(panel, "Counter", layout::counter), "counter", kCounter);
     SceneObject& kitchen = child(panel, "Kitchen");
-    stations(kitchen);
-    itemPlaces(kitchen);
+    stations(kitchen, gamePlay);
+    SceneObject& machine = friesMachine(kitchen);
+    itemPlaces(kitchen, machine);
+    stationButtons(kitchen, machine, *kitchen.findChild("TableItems"));
+    toppingTools(kitchen);
+    dustBin(kitchen);
     gauges(panel);
+    addCustomers(panel);
 }
 
 }  // namespace

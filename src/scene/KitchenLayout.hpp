@@ -18,17 +18,19 @@ inline constexpr Vec3 counter{0, -5, 0};
 inline constexpr std::array<Vec3, 4> pattyPans{{{-580, -115, 0}, {-465, -115, 0}, {-350, -115, 0}, {-235, -115, 0}}};
 inline constexpr std::array<Vec3, 4> sausagePans{{{-120, -115, 0}, {-5, -115, 0}, {110, -115, 0}, {225, -115, 0}}};
 
-// Row two: the warmer under the patty pans, then the meat trays and the topping tools.
-inline constexpr std::array<Vec3, 4> warmers{{{-580, -205, 0}, {-465, -205, 0}, {-350, -205, 0}, {-235, -205, 0}}};
+// Row two, right under the pans: the burger bun basket and its plates (a patty goes straight
+// down onto a bun, past no warmer), then the meat trays and the topping tools.
+inline constexpr Vec3 burgerBunBox{-580, -205, 0};
+inline constexpr std::array<Vec3, 3> burgerPlates{{{-465, -205, 0}, {-350, -205, 0}, {-235, -205, 0}}};
 inline constexpr Vec3 pattyBox{-115, -205, 0};
 inline constexpr Vec3 sausageBox{-5, -205, 0};
 inline constexpr Vec3 saladBowl{105, -205, 0};
 inline constexpr Vec3 tomatoDispenser{205, -205, 0};
 inline constexpr Vec3 ketchupBottle{270, -195, 0};
 
-// Row three, on the steel top: bun baskets and plates.
-inline constexpr Vec3 burgerBunBox{-585, -305, 0};
-inline constexpr std::array<Vec3, 3> burgerPlates{{{-470, -305, 0}, {-355, -305, 0}, {-240, -305, 0}}};
+// Row three, on the steel top: the warmer (out of the way between pans and plates), then the
+// hot dog basket and its plates.
+inline constexpr std::array<Vec3, 4> warmers{{{-580, -305, 0}, {-465, -305, 0}, {-350, -305, 0}, {-235, -305, 0}}};
 inline constexpr Vec3 hotDogBunBox{-125, -305, 0};
 inline constexpr std::array<Vec3, 3> hotDogPlates{{{-5, -305, 0}, {120, -305, 0}, {245, -305, 0}}};
 

@@ -4,6 +4,9 @@
 #include "platform/ui/canvas.hpp"
 #include "menus/GameNavigationController.hpp"
 #include "menus/OpenLevelAtStart.hpp"
+#include "platform/ui/template_child.hpp"
+#include "scene/AdsScene.hpp"
+#include "scene/MenuPanels.hpp"
 #include "scene/Panels.hpp"
 #include "scene/SoundManagerScene.hpp"
 #include "state/GameManager.hpp"
@@ -18,12 +21,13 @@ void buildUIRoot(platform::Engine& engine) {
     root.localScale = platform::ui::uiRootScale();
     platform::SceneObject& camera = engine.createObject("Camera", &root);
     camera.tag = "Camera";
+    platform::ui::addChild(camera, pauseLayer());  // the sound manager comes first: its sliders need it
 }
 
 void buildGameManager(platform::Engine& engine) {
     platform::SceneObject& holder = engine.createObject("GameManager");
     holder.tag = "GameManager";
-    holder.addComponent<GameManager>();
+    buildPlayer(holder.addComponent<GameManager>());
 }
 
 platform::SceneObject& buildNavigation(platform::Engine& engine) {
@@ -33,7 +37,8 @@ platform::SceneObject& buildNavigation(platform::Engine& engine) {
     return holder;
 }
 
-void buildUIScene(platform::Engine& engine, std::optional<int> startLevel) {
+void buildUIScene(platform::Engine& engine, std::optional<int> startLevel, std::uint32_t seed) {
+    buildAds(engine, seed);  // first: the game manager initialises the service at its creation
     buildGameManager(engine);
     buildSoundManager(engine);
     buildUIRoot(engine);
@@ -43,8 +48,9 @@ void buildUIScene(platform::Engine& engine, std::optional<int> startLevel) {
 
 }  // namespace
 
-void registerAll(platform::Engine& engine, std::optional<int> startLevel) {
-    engine.registerScene(UIScene, [startLevel](platform::Engine& e) { buildUIScene(e, startLevel); });
+void registerAll(platform::Engine& engine, std::optional<int> startLevel, std::uint32_t seed) {
+    registerSplash(engine);
+    engine.registerScene(UIScene, [startLevel, seed](platform::Engine& e) { buildUIScene(e, startLevel, seed); });
 }
 
 }  // namespace tamborly::scenes

@@ -76,16 +76,16 @@ TEST_F(ProgramTest, HeadlessRunCreatesAPrivateWalStoreWithTheOpeningProgress) {
 TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
     const auto store = dir / "progress.db";
     const std::string storeFlag = " --store '" + store.string() + "'";
-    ASSERT_EQ(tamborly("--headless --seconds 1" + storeFlag).status, 0);
+    ASSERT_EQ(tamborly("--headless --seconds 3" + storeFlag).status, 0);
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "UPDATE prefs SET value = '777' WHERE key = 'TotalPlayerCoins'", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    ASSERT_EQ(tamborly("--headless --seconds 1" + storeFlag).status, 0);
+    ASSERT_EQ(tamborly("--headless --seconds 3" + storeFlag).status, 0);
     EXPECT_EQ(prefs(store).at("TotalPlayerCoins"), "777|text");
-    ASSERT_EQ(tamborly("--headless --seconds 1 --reset-progress" + storeFlag).status, 0);
+    ASSERT_EQ(tamborly("--headless --seconds 3 --reset-progress" + storeFlag).status, 0);
     EXPECT_EQ(prefs(store).at("TotalPlayerCoins"), "500|text");
 }
 
@@ -135,7 +135,7 @@ TEST_F(ProgramTest, ReportGivesTheRunningLevelsOwnFiguresAndTheBalance) {
 
 TEST_F(ProgramTest, SceneDumpListsTheActiveObjects) {
     const auto dump = dir / "scene.json";
-    const ProgramRun run = tamborly("--headless --seconds 1 --store :memory: --dump-scene '" + dump.string() + "'");
+    const ProgramRun run = tamborly("--headless --seconds 3 --store :memory: --dump-scene '" + dump.string() + "'");  // past the splash
     ASSERT_EQ(run.status, 0) << run.output;
     const auto json = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(json.at("scene"), "UIScene");

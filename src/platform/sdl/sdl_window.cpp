@@ -74,9 +74,22 @@ bool SdlWindow::pumpEvents(Engine& engine) {
 void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
     using Type = PointerEvent::Type;
     float x = 0, y = 0;
+#ifdef __EMSCRIPTEN__
+    // A browser's touches may also come as mouse events from the touch mouse: one tap is one touch.
+    const bool touchMouse = ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && event.button.which == SDL_TOUCH_MOUSEID) ||
+                            (event.type == SDL_MOUSEMOTION && event.motion.which == SDL_TOUCH_MOUSEID);
+    if (touchMouse) return;
+#endif
     switch (event.type) {
         case SDL_QUIT:
             open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            // Losing the window pauses a level as the back key does (the menus decide when).
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.broadcast("onFocusLost");
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.broadcast("onFocusLost");
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) engine.input().pressKey(Key::Back);

@@ -1,0 +1,202 @@
+// LocalAdService.cpp - showing, timing and closing the house adverts, and reporting back.
+#include "ads/LocalAdService.hpp"
+
+#include "menus/GameNavigationController.hpp"
+#include "platform/log.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/template_child.hpp"
+#include "platform/ui/touch_events.hpp"
+#include "platform/ui/widget.hpp"
+#include "state/GameManager.hpp"
+
+#include <cmath>
+
+namespace tamborly {
+
+namespace {
+
+using platform::SceneObject;
+
+constexpr const char* kTag = "AdService";
+
+template <typename T>
+T* part(const SceneObject& card, const char* name) {
+    const SceneObject* found = card.findChild(name);
+    return found ? found->getComponent<T>() : nullptr;
+}
+
+void setText(const SceneObject& card, const char* name, const std::string& text) {
+    if (auto* label = part<platform::ui::Label>(card, name)) label->text = text;
+}
+
+}  // namespace
+
+void LocalAdService::onCreate() {
+    if (engine().countWithTag(kTag) > 1) {
+        engine().destroy(object());  // a second copy brought in by a scene
+        return;
+    }
+    object().surviveSceneLoads();
+    random_.seed(seed);
+    SceneObject& canvas = engine().createObject("AdCanvas", &object());
+    canvas.localScale = platform::ui::uiRootScale();
+    canvas_ = canvas;
+    install(this);
+}
+
+void LocalAdService::onDestroy() {
+    if (Instance() == this) install(nullptr);
+}
+
+double LocalAdService::now() const { return engine().time().unscaledTime; }
+
+// During play: the kitchen is on top with nothing over it, and its level has not ended.
+bool LocalAdService::duringPlay() const {
+    const GameNavigationController* navigation = GameNavigationController::Instance();
+    if (!navigation || navigation->NavigationStackPeek() != GameState::GamePlay) return false;
+    const GameManager* manager = engine().findComponent<GameManager>();
+    return !manager || !manager->gameOver;
+}
+
+const char* LocalAdService::refusal() const {
+    if (!initialised_) return "the service is not initialised";
+    if (fullScreen_) return "another advert is showing";
+    if (duringPlay()) return "a level is being played";
+    if (lastClosedAt_ && now() - *lastClosedAt_ < kFullScreenSpacingSeconds) return "the last one closed less than 60 s ago";
+    return nullptr;
+}
+
+void LocalAdService::initialise() {
+    if (initialised_) return;
+    initialised_ = true;
+    platform::log::info("ads: service initialised (house adverts, no network)");
+}
+
+const LocalAdService::HouseAdvert* LocalAdService::drawAdvert() {
+    if (adverts.empty()) {
+        platform::log::errorOnce("ads:no-adverts", "ads: the scene data holds no house adverts; cards are shown empty");
+        return nullptr;
+    }
+    return &adverts[static_cast<std::size_t>(random_.range(0, static_cast<int>(adverts.size())))];
+}
+
+SceneObject& LocalAdService::showCard(const platform::Template& card) {
+    SceneObject& shown = platform::ui::addChild(*canvas_, card);
+    if (const HouseAdvert* advert = drawAdvert()) {
+        setText(shown, Part::Title, advert->title);
+        setText(shown, Part::Text, advert->text);
+        if (auto* picture = part<platform::ui::Widget>(shown, Part::Picture)) picture->setPicture(advert->pictureName);
+    }
+    for (const char* closing : {Part::CloseButton, Part::SkipButton}) {
+        if (auto* touch = part<platform::ui::TouchEvents>(shown, closing)) touch->clickHandler = {object(), "CloseAdvert"};
+    }
+    return shown;
+}
+
+void LocalAdService::showBanner(AdPosition position, BannerType) {
+    if (!initialised_) {
+        platform::log::info("ads: banner not shown: the service is not initialised");
+        return;
+    }
+    if (!banner_) banner_ = showCard(bannerCard);
+    SceneObject& banner = *banner_;
+    const auto* strip = banner.getComponent<platform::ui::Widget>();
+    const float fromCentre = platform::ui::kCanvasHeight / 2 - (strip ? strip->height / 2 : 0);
+    banner.localPosition = {0, position == AdPosition::Top ? fromCentre : -fromCentre, 0};
+    banner.setActive(!duringPlay());
+}
+
+void LocalAdService::hideBanner() {
+    if (SceneObject* banner = banner_.get()) engine().destroy(*banner);
+    banner_ = nullptr;
+}
+
+void LocalAdService::showInterstitial(ClosedCallback onClosed) {
+    if (const char* why = refusal()) {
+        platform::log::info("ads: interstitial not shown: {}", why);
+        if (onClosed) deliveries_.push_back(std::move(onClosed));
+        return;
+    }
+    openFullScreen(Kind::Interstitial, interstitialCard, {}, std::move(onClosed));
+}
+
+void LocalAdService::showRewardedVideo(RewardCallback onFinished) {
+    if (const char* why = refusal()) {
+        platform::log::info("ads: rewarded video not shown: {}", why);
+        deliveries_.push_back([onFinished = std::move(onFinished)] {
+            if (onFinished) onFinished(false, kAdvertiser);
+        });
+        return;
+    }
+    openFullScreen(Kind::Video, videoCard, std::move(onFinished), {});
+}
+
+void LocalAdService::openFullScreen(Kind kind, const platform::Template& card, RewardCallback onFinished, ClosedCallback onClosed) {
+    SceneObject& shown = showCard(card);
+    fullScreen_ = FullScreen{kind, shown, now(), std::move(onFinished), std::move(onClosed)};
+    platform::log::info("ads: {} shown", kind == Kind::Video ? "rewarded video" : "interstitial");
+    advanceFullScreen();
+}
+
+void LocalAdService::update() {
+    if (SceneObject* banner = banner_.get()) banner->setActive(!duringPlay());
+    advanceFullScreen();
+    deliver();
+}
+
+void LocalAdService::advanceFullScreen() {
+    if (!fullScreen_) return;
+    SceneObject* card = fullScreen_->card.get();
+    if (!card) {
+        close(false);  // taken away from under us
+        return;
+    }
+    const double elapsed = now() - fullScreen_->shownAt;
+    if (fullScreen_->kind == Kind::Interstitial) {
+        if (SceneObject* closeButton = card->findChild(Part::CloseButton); closeButton && elapsed >= kInterstitialClosableAfterSeconds) {
+            closeButton->setActive(true);
+        }
+        return;
+    }
+    if (elapsed >= kVideoSeconds) {
+        close(true);
+        return;
+    }
+    setText(*card, Part::Countdown, std::to_string(static_cast<int>(std::ceil(kVideoSeconds - elapsed))));
+    if (auto* progress = part<platform::ui::Widget>(*card, Part::Progress)) progress->setFillAmount(static_cast<float>(elapsed / kVideoSeconds));
+}
+
+void LocalAdService::CloseAdvert() {
+    if (!fullScreen_) return;
+    const bool closable = fullScreen_->kind == Kind::Video || now() - fullScreen_->shownAt >= kInterstitialClosableAfterSeconds;
+    if (closable) close(false);
+}
+
+void LocalAdService::close(bool watched) {
+    FullScreen shown = std::move(*fullScreen_);
+    fullScreen_.reset();
+    lastClosedAt_ = now();
+    if (SceneObject* card = shown.card.get()) {
+        card->setActive(false);
+        engine().destroy(*card);
+    }
+    if (shown.kind == Kind::Interstitial) {
+        platform::log::info("ads: interstitial closed");
+        if (shown.onClosed) deliveries_.push_back(std::move(shown.onClosed));
+        return;
+    }
+    platform::log::info("ads: rewarded video closed, {}", watched ? "watched to the end" : "skipped");
+    deliveries_.push_back([onFinished = std::move(shown.onFinished), watched] {
+        if (onFinished) onFinished(watched, kAdvertiser);
+    });
+}
+
+// Callbacks run here, in the frame's updates on the main thread, never inside a show call.
+void LocalAdService::deliver() {
+    std::vector<std::function<void()>> due;
+    due.swap(deliveries_);
+    for (auto& callback : due) callback();
+}
+
+}  // namespace tamborly

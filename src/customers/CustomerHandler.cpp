@@ -1,0 +1,270 @@
+// CustomerHandler.cpp - the level start, the spawn routine, settling customers at their slots,
+// the order menu and orders, and the slot and picture bookkeeping.
+#include "customers/CustomerHandler.hpp"
+
+#include "customers/Customer.hpp"
+#include "customers/PerLevel.hpp"
+#include "platform/settings_store.hpp"
+#include "platform/ui/template_child.hpp"
+#include "platform/ui/tween.hpp"
+#include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tamborly {
+
+using platform::SceneObject;
+using platform::ui::PositionTween;
+using platform::ui::Widget;
+
+namespace {
+
+constexpr int kSettledDepth = 5;  // a customer at its slot is drawn over those walking past
+
+void show(const platform::Ref<platform::ui::Label>& label, std::string text) {
+    if (platform::ui::Label* shown = label.get()) shown->text = std::move(text);
+}
+
+// A slot number as messages and tags carry it: decimal text; -1 for anything else.
+int parseNumber(std::string_view text) {
+    int number = -1;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return fault == std::errc{} && end == text.data() + text.size() ? number : -1;
+}
+
+SceneObject* orderBubbleOf(SceneObject& customer) {
+    SceneObject* character = customer.child(0);
+    return character ? character->child(0) : nullptr;
+}
+
+}  // namespace
+
+// ---- the level start ----
+
+void CustomerHandler::onCreate() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    manager->gameOver = false;
+    manager->customerServed = 0;
+    manager->customerLost = 0;
+    manager->coinsEarned = 0;
+    manager->starsCount = 0;
+    manager->tipsEarned = 0;
+
+    fillOrderList();  // the gameplay panel has loaded the equipment counts at its creation, before this
+
+    const int level = manager->currentLevel;
+    cutomerSpawningTime = perLevel(customerSpwawningTimeList, level, "customerSpwawningTimeList");
+    manager->goalCoins = 50 + level * 10 - 10;
+    showLevelGoal(level, manager->goalCoins);
+
+    manager->MaximumCustomerOnScreenThisLevel = level > 0 ? 9 + level : 9;
+    // Set at every start, level 0 included: a count left from the last level would skew its bar.
+    manager->TotalCustomerOnThisLevel = manager->MaximumCustomerOnScreenThisLevel;
+    maxCutomer = manager->MaximumCustomerOnScreenThisLevel;
+
+    showExperience(*manager);
+    ShowRemainingCustomers();
+    invoke("StartCustomers", 5);
+}
+
+void CustomerHandler::showLevelGoal(int level, int goal) {
+    show(currentLevelOnGoalPanel, "Level: " + std::to_string(level));
+    show(goalCoins, std::to_string(goal));
+}
+
+void CustomerHandler::showExperience(GameManager& manager) {
+    platform::SettingsStore& store = engine().store();
+    if (!store.hasKey(keys::PlayerXpLevel)) store.setInt(keys::PlayerXpLevel, 1);
+    manager.PlayerXpLevel = store.getInt(keys::PlayerXpLevel);
+    show(playerTotalXpLevel, std::to_string(manager.PlayerXpLevel));
+
+    // A stored level of 0 still needs points to reach level 1, never a division by zero.
+    manager.currentTotalXcount = 50 * std::max(manager.PlayerXpLevel, 1);
+    show(currentXpCount, std::to_string(manager.currentXpcount) + "/" + std::to_string(manager.currentTotalXcount));
+    if (Widget* bar = currentxpBar.get()) {
+        bar->setFillAmount(static_cast<float>(manager.currentXpcount) / static_cast<float>(manager.currentTotalXcount));
+    }
+}
+
+void CustomerHandler::ShowRemainingCustomers() {
+    const GameManager* manager = GameManager::Instance();
+    if (manager && manager->MaximumCustomerOnScreenThisLevel >= 0) show(GoalNumberOfCustomers, std::to_string(manager->MaximumCustomerOnScreenThisLevel));
+}
+
+// ---- customers walking in ----
+
+void CustomerHandler::StartCustomers() {
+    if (SceneObject* layer = goalPopUPBalckLayer.get()) layer->setActive(false);
+    if (const GameManager* manager = GameManager::Instance()) invoke("StopLevelTimer", static_cast<float>(manager->goalCoins * 2));
+    startRoutine(GenerateCustomer());
+}
+
+platform::Routine CustomerHandler::GenerateCustomer() {
+    for (;;) {
+        const GameManager* manager = GameManager::Instance();
+        if (!manager || manager->gameOver) co_return;
+        if (customerslot* slot = firstFreeSlot()) {
+            if (customerCounter >= maxCutomer) {
+                call("StopLevelTimer");  // the level's end, by name as its timer calls it
+            } else {
+                spawnCustomer(static_cast<std::size_t>(slot - cutomersSlots.data()));
+            }
+        }
+        cutomerSpawningTime = std::max(cutomerSpawningTime - 0.01f, kMinimumSpawningTime);
+        co_await platform::waitSeconds(cutomerSpawningTime);
+    }
+}
+
+CustomerHandler::customerslot* CustomerHandler::firstFreeSlot() {
+    auto free = std::find_if(cutomersSlots.begin(), cutomersSlots.end(), [](const customerslot& s) { return s.isavailable; });
+    return free == cutomersSlots.end() ? nullptr : &*free;
+}
+
+void CustomerHandler::spawnCustomer(std::size_t slotNumber) {
+    SceneObject* parent = cutomerParent.get();
+    if (!parent || !CustomerPrefab.build) {
+        platform::log::errorOnce("CustomerHandler.template", "the level driver has no customer template or container; no customers come");
+        return;
+    }
+    if (customerTexture.empty()) {
+        // More customers than characters: this one stays away; a character returns when its
+        // customer has gone.
+        platform::log::errorOnce("CustomerHandler.pool", "every character is in use; a customer due now does not come");
+        return;
+    }
+    SceneObject& customer = platform::ui::addChild(*parent, CustomerPrefab);
+    auto* walk = customer.getComponent<PositionTween>();
+    if (walk) walk->playForward();
+
+    const std::string picture = drawFromPool();
+    SceneObject* character = customer.child(0);
+    if (Widget* shown = character ? character->getComponent<Widget>() : nullptr) shown->setPicture(picture);
+    if (SceneObject* faces = character ? character->child(1) : nullptr) {
+        for (SceneObject* face : faces->children()) face->setActive(false);
+        const int number = characterNumberOf(picture);
+        if (SceneObject* face = number >= 0 ? faces->child(static_cast<std::size_t>(number)) : nullptr) face->setActive(true);
+    }
+    customer.setActive(true);
+
+    cutomersSlots[slotNumber].isavailable = false;
+    customer.tag = std::to_string(slotNumber);
+    if (walk) {
+        walk->to.x = cutomersSlots[slotNumber].position.x;
+        walk->from.x = drawEntryX();
+    }
+}
+
+std::string CustomerHandler::drawFromPool() {
+    const auto index = static_cast<std::size_t>(engine().random().range(0, static_cast<int>(customerTexture.size())));
+    std::string picture = customerTexture[index];
+    customerTexture.erase(customerTexture.begin() + static_cast<std::ptrdiff_t>(index));
+    return picture;
+}
+
+float CustomerHandler::drawEntryX() {
+    if (cutomerInitialPos.empty()) return 0;
+    return cutomerInitialPos[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(cutomerInitialPos.size())))].x;
+}
+
+void CustomerHandler::StopCharacterTween(SceneObject& obj) {
+    SceneObject* character = obj.child(0);
+    if (character) {
+        if (auto* stride = character->getComponent<PositionTween>()) stride->setEnabled(false);
+        character->localPosition = {};
+    }
+    addDepth(&obj, kSettledDepth);
+    if (SceneObject* faces = character ? character->child(1) : nullptr) {
+        for (SceneObject* face : faces->children()) {
+            addDepth(face->child(0), kSettledDepth);
+            addDepth(face->child(1), kSettledDepth);
+        }
+    }
+    addDepth(character, kSettledDepth);
+    SceneObject* bubble = orderBubbleOf(obj);
+    addDepth(bubble, kSettledDepth);
+    addDepth(bubble ? bubble->child(0) : nullptr, kSettledDepth);
+
+    RecentlyGeneratedCustomer = obj;
+    SetOrderList();
+}
+
+// ---- slots and pictures given back ----
+
+void CustomerHandler::MakeSlotFree(std::string_view customerPos) {
+    const int slot = parseNumber(customerPos);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= cutomersSlots.size()) {
+        platform::log::errorOnce("CustomerHandler.slot:" + std::string(customerPos), "no counter slot '" + std::string(customerPos) + "' to free; nothing changes");
+        return;
+    }
+    cutomersSlots[static_cast<std::size_t>(slot)].isavailable = true;
+}
+
+void CustomerHandler::RefillTexture(std::string_view textureName) {
+    const int number = characterNumberOf(textureName);
+    if (number < 0 || static_cast<std::size_t>(number) >= customeTextureBackUp.size()) {
+        platform::log::errorOnce("CustomerHandler.picture:" + std::string(textureName),
+                                 "no character picture for '" + std::string(textureName) + "'; the pool stays as it is");
+        return;
+    }
+    customerTexture.push_back(customeTextureBackUp[static_cast<std::size_t>(number)]);
+}
+
+// ---- orders ----
+
+void CustomerHandler::fillOrderList() {
+    const GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    platform::Random& random = engine().random();
+    if (manager->unlockedBurgerPlate > 0) {
+        const bool salad = manager->unlockedSalad > 0, tomato = manager->unlockedTomato > 0;
+        std::size_t kind = 0;
+        if (salad && tomato) {
+            constexpr std::size_t byDraw[] = {0, 2, 1};
+            kind = byDraw[random.range(0, 3)];
+        } else if (salad) {
+            kind = random.range(0, 2) == 1 ? 1 : 0;
+        } else if (tomato) {
+            kind = random.range(0, 2) == 1 ? 2 : 0;
+        }
+        orderListITemTexts.push_back(OrderListBackAray[kind]);
+    }
+    if (manager->unlockedHotDogsPlate > 0) {
+        const bool ketchup = manager->unlockedKatchup > 0 && random.range(0, 2) == 1;
+        orderListITemTexts.push_back(OrderListBackAray[ketchup ? 6 : 5]);
+    }
+    if (manager->unlockedColaCups > 0) orderListITemTexts.push_back(OrderListBackAray[7]);
+    if (manager->unlockedFries > 0) orderListITemTexts.push_back(OrderListBackAray[4]);
+}
+
+void CustomerHandler::SetOrderList() {
+    const GameManager* manager = GameManager::Instance();
+    SceneObject* customer = RecentlyGeneratedCustomer.get();
+    SceneObject* bubble = customer ? orderBubbleOf(*customer) : nullptr;
+    if (!manager || !bubble) return;
+    bubble->setActive(true);
+
+    platform::Random& random = engine().random();
+    const int drawn = random.range(1, manager->currentLevel < 3 ? 3 : 4);
+    // An order never asks for more kinds than the kitchen can make.
+    const auto count = std::min(static_cast<std::size_t>(drawn), orderListITemTexts.size());
+    if (count == 0) platform::log::errorOnce("CustomerHandler.menu", "the order menu is empty (no food station unlocked); customers order nothing");
+    SceneObject* items = bubble->child(1);
+    for (std::size_t k = 0; items && k < count; ++k) {
+        SceneObject* item = items->child(k);
+        if (!item) break;
+        items->setActive(true);
+        item->setActive(true);
+        const auto index = static_cast<std::size_t>(random.range(0, static_cast<int>(orderListITemTexts.size())));
+        const std::string picture = orderListITemTexts[index];
+        if (auto* shown = item->getComponent<Widget>()) shown->setPicture(picture);
+        item->tag = picture;
+        orderListITemTexts.erase(orderListITemTexts.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    orderListITemTexts.clear();
+    fillOrderList();
+}
+
+}  // namespace tamborly

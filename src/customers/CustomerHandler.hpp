@@ -1,0 +1,84 @@
+// CustomerHandler.hpp - the level driver: at its creation a level starts (counters reset, the
+// order menu filled, the goal and customer count worked out); five seconds later it walks
+// customers into free counter slots at a shrinking interval, settles each at its slot and
+// draws its order. It keeps the slot table and the pool of character pictures, which the
+// customers' messages ("MakeSlotFree", "RefillTexture") give back. Leans on the game manager
+// for the level's numbers and on the customer template (scene/CustomerScene.cpp).
+#pragma once
+
+#include "platform/engine.hpp"
+#include "platform/math.hpp"
+#include "platform/ref.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/widget.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tamborly {
+
+class GameManager;
+
+class CustomerHandler : public platform::Component {
+public:
+    struct customerslot {
+        bool isavailable = true;   // free
+        platform::Vec3 position;   // x: the slot's place in cutomerParent's space, canvas px
+    };
+
+    // The shortest wait between two spawn ticks, seconds of game time.
+    static constexpr float kMinimumSpawningTime = 1.0f;
+
+    platform::Template CustomerPrefab;
+    platform::Ref<platform::SceneObject> cutomerParent;    // receives every customer
+    std::vector<platform::Vec3> cutomerInitialPos;         // entry points; only x is used
+    std::vector<customerslot> cutomersSlots;               // in filling order; index = slot number
+    float cutomerSpawningTime = 0;                         // current spawn interval, seconds
+    platform::Ref<platform::SceneObject> RecentlyGeneratedCustomer;
+    std::vector<std::string> orderListITemTexts;           // the order menu: picture names
+    std::array<std::string, 8> OrderListBackAray;          // order pictures by kind slot
+    platform::Ref<platform::ui::Label> currentLevelOnGoalPanel;
+    platform::Ref<platform::ui::Label> goalCoins;
+    platform::Ref<platform::ui::Label> GoalNumberOfCustomers;
+    std::vector<float> customerSpwawningTimeList;          // first interval per level, index level - 1
+    int customerCounter = 0;                               // coin piles collected this level
+    int maxCutomer = 0;                                    // the level's customer count
+    std::vector<std::string> customeTextureBackUp;         // every character picture, at its number
+    std::vector<std::string> customerTexture;              // the pool: pictures no customer shows
+    platform::Ref<platform::SceneObject> goalPopUPBalckLayer;
+    platform::Ref<platform::ui::Label> playerTotalXpLevel;
+    platform::Ref<platform::ui::Label> currentXpCount;
+    platform::Ref<platform::ui::Widget> currentxpBar;
+
+    void StartCustomers();
+    platform::Routine GenerateCustomer();
+    void MakeSlotFree(std::string_view customerPos);
+    void RefillTexture(std::string_view textureName);
+    void ShowRemainingCustomers();
+    void StopCharacterTween(platform::SceneObject& obj);
+
+    // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
+    void fillOrderList();
+    void SetOrderList();
+
+    TAMBORLY_METHODS(platform::bindMethod<&CustomerHandler::StartCustomers>("StartCustomers"),
+                     platform::bindMethod<&CustomerHandler::MakeSlotFree>("MakeSlotFree"),
+                     platform::bindMethod<&CustomerHandler::RefillTexture>("RefillTexture"),
+                     platform::bindMethod<&CustomerHandler::ShowRemainingCustomers>("ShowRemainingCustomers"),
+                     platform::bindMethod<&CustomerHandler::StopCharacterTween>("StopCharacterTween"))
+
+protected:
+    void onCreate() override;  // the level start
+
+private:
+    void showLevelGoal(int level, int goal);
+    void showExperience(GameManager& manager);
+    customerslot* firstFreeSlot();
+    void spawnCustomer(std::size_t slotNumber);
+    std::string drawFromPool();
+    float drawEntryX();
+};
+
+}  // namespace tamborly

@@ -1,0 +1,129 @@
+// GamePlay.cpp - loading the equipment and showing it; the two buttons of the panel.
+#include "kitchen/GamePlay.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "menus/GameNavigationController.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/settings_store.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/widget.hpp"
+#include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <span>
+
+namespace tamborly {
+
+namespace {
+
+using Place = GamePlay::Place;
+
+void showPicture(const Place& place, const std::string& picture) {
+    if (platform::SceneObject* o = place.get()) {
+        if (auto* widget = o->getComponent<platform::ui::Widget>()) widget->setPicture(picture);
+    }
+}
+
+// Places 0 to n-1 are open, the rest locked.
+template <typename PictureOf>
+void showStation(std::span<const Place> places, int unlocked, PictureOf openPicture, const std::string& lockedPicture) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const bool open = static_cast<int>(i) < unlocked;
+        showPicture(places[i], open ? openPicture(i) : lockedPicture);
+    }
+}
+
+// A button handler undoes the toolkit's press effect on its button first.
+void unpress(platform::SceneObject* button) {
+    if (button) button->localScale = {1, 1, 1};
+}
+
+int unlocked(int GameManager::*count) {
+    const GameManager* gm = GameManager::Instance();
+    return gm ? gm->*count : 0;
+}
+
+void playButtonSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
+}
+
+}  // namespace
+
+void GamePlay::onCreate() {
+    gamestart = true;
+    platform::SettingsStore& store = engine().store();
+    for (const char* key : {keys::unlockedBurgerPlate, keys::unlockedHotDogsPlate, keys::unlockedBurgerPan, keys::unlockedHotDogPan,
+                            keys::unlockedHeater, keys::unlockedColaCups, keys::unlockedFries}) {
+        if (!store.hasKey(key)) store.setInt(key, 1);
+    }
+    checkUnlockedItems();
+}
+
+void GamePlay::checkUnlockedItems() {
+    if (GameManager* gm = GameManager::Instance()) {
+        const platform::SettingsStore& store = engine().store();
+        gm->unlockedBurgerPlate = store.getInt(keys::unlockedBurgerPlate);
+        gm->unlockedHotDogsPlate = store.getInt(keys::unlockedHotDogsPlate);
+        gm->unlockedBurgerPan = store.getInt(keys::unlockedBurgerPan);
+        gm->unlockedHotDogPan = store.getInt(keys::unlockedHotDogPan);
+        gm->unlockedHeater = store.getInt(keys::unlockedHeater);
+        gm->unlockedFries = store.getInt(keys::unlockedFries);
+        gm->unlockedColaCups = store.getInt(keys::unlockedColaCups);
+        gm->unlockedSalad = store.getInt(keys::unlockedSalad);
+        gm->unlockedTomato = store.getInt(keys::unlockedTomato);
+    }
+    unlockBurgerPlate();
+    unlockHotDogPlate();
+    unlockBurgerPan();
+    unlockHotDogPan();
+    unlockHeater();
+}
+
+void GamePlay::unlockBurgerPlate() {
+    showStation(burgerPlateObject, unlocked(&GameManager::unlockedBurgerPlate), [&](std::size_t) { return burgerPlateSprite; }, lockedSprite);
+}
+
+void GamePlay::unlockHotDogPlate() {
+    showStation(hotDogPlateObject, unlocked(&GameManager::unlockedHotDogsPlate), [&](std::size_t) { return hotDogSprite; }, lockedSprite);
+}
+
+void GamePlay::unlockBurgerPan() {
+    showStation(burgerPanObject, unlocked(&GameManager::unlockedBurgerPan), [&](std::size_t i) { return burgerPanSprite[i]; }, stoveSprite);
+}
+
+void GamePlay::unlockHotDogPan() {
+    showStation(hotDogPanObject, unlocked(&GameManager::unlockedHotDogPan), [&](std::size_t i) { return hotDogPanSprite[i]; }, stoveSprite);
+}
+
+// A locked warmer place shows nothing and takes no meat; pictures keep the scene's size.
+void GamePlay::unlockHeater() {
+    const int open = unlocked(&GameManager::unlockedHeater);
+    for (std::size_t i = 0; i < heaterObject.size(); ++i) {
+        const bool isOpen = static_cast<int>(i) < open;
+        if (platform::SceneObject* place = heaterObject[i].get()) {
+            if (auto* widget = place->getComponent<platform::ui::Widget>()) widget->pictureName = isOpen ? heaterSprite : std::string();
+        }
+        if (platform::SceneObject* drop = heaterBoxCollider[i].get()) {
+            if (auto* volume = drop->getComponent<platform::BoxVolume>()) volume->setEnabled(isOpen);
+        }
+    }
+}
+
+void GamePlay::MenuButtonClick(platform::SceneObject* button) {
+    unpress(button);
+    playButtonSound();
+    if (GameNavigationController* navigation = GameNavigationController::Instance()) navigation->PopMenuToState(GameState::MainMenu);
+}
+
+// The upgrades open as a popup over the frozen level; their panel sets the time scale back
+// to 1 when it closes. Without a panel for them the level is not frozen.
+void GamePlay::UnlockingPopUP(platform::SceneObject* button) {
+    unpress(button);
+    GameNavigationController* navigation = GameNavigationController::Instance();
+    if (!navigation || !navigation->GetMenuForState(GameState::unlockKitchenItems)) return;
+    engine().setTimeScale(0);
+    playButtonSound();
+    navigation->PushPanel(GameState::unlockKitchenItems);
+}
+
+}  // namespace tamborly

@@ -1,0 +1,58 @@
+// GamePlay.hpp - the kitchen screen's panel. When a level's panel is made it copies the
+// stored kitchen upgrade levels into the game manager's unlocked counts and shows the
+// equipment: open or locked plates, pans or bare stoves, warmer places that take meat or not.
+// It also carries the in-game menu button and the button that opens the upgrades over the
+// running level.
+#pragma once
+
+#include "menus/BasePanel.hpp"
+#include "platform/ref.hpp"
+
+#include <array>
+#include <string>
+
+namespace tamborly {
+
+class GamePlay : public BasePanel {
+public:
+    using Place = platform::Ref<platform::SceneObject>;
+
+    std::string lockedSprite;  // picture names
+    std::string burgerPlateSprite;
+    std::string hotDogSprite;
+    std::array<std::string, 4> burgerPanSprite;  // one per pan place
+    std::array<std::string, 4> hotDogPanSprite;
+    std::string stoveSprite;
+    std::string heaterSprite;
+    std::string friesSprite;    // fries places keep their scene pictures
+    std::string colaCupSprite;  // no operation uses it
+    std::array<Place, 3> burgerPlateObject;
+    std::array<Place, 3> hotDogPlateObject;
+    std::array<Place, 4> burgerPanObject;
+    std::array<Place, 4> hotDogPanObject;
+    std::array<Place, 4> heaterObject;
+    std::array<Place, 3> friesObject;
+    std::array<Place, 3> colaCupsObject;  // no operation uses it
+    std::array<Place, 4> heaterBoxCollider;  // the volumes meat is dropped into
+    static inline bool gamestart = true;  // a level is being played (the pause key reads it)
+
+    void checkUnlockedItems();
+    void unlockBurgerPlate();
+    void unlockHotDogPlate();
+    void unlockBurgerPan();
+    void unlockHotDogPan();
+    void unlockHeater();
+    void MenuButtonClick(platform::SceneObject* button);
+    void UnlockingPopUP(platform::SceneObject* button);
+
+    TAMBORLY_METHODS(platform::bindMethod<&BasePanel::BackBtnPressed>("BackBtnPressed"),
+                     platform::bindMethod<&GamePlay::MenuButtonClick>("MenuButtonClick"),
+                     platform::bindMethod<&GamePlay::UnlockingPopUP>("UnlockingPopUP"))
+
+protected:
+    // At creation, before any start step in the kitchen: the counter and the level driver
+    // read the counts this loads.
+    void onCreate() override;
+};
+
+}  // namespace tamborly

@@ -1,0 +1,15 @@
+// HotDogParent.cpp - the hot dog root's rules.
+#include "kitchen/HotDogParent.hpp"
+
+#include "kitchen/TableItems.hpp"
+
+namespace tamborly {
+
+HotDogParent::HotDogParent() : CounterItem({&TableItems::resetHotDogValue, true}, {&isPressed, &hotDogPositionNumber, &initialDepth}) {}
+
+void HotDogParent::onCreate() {
+    TypeOfHotDog = HotDogType::none;
+    CounterItem::onCreate();
+}
+
+}  // namespace tamborly

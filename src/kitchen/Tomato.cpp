@@ -1,0 +1,2 @@
+// Tomato.cpp - the tomato tool is the shared topping tool under its own names.
+#include "kitchen/Tomato.hpp"

@@ -1,0 +1,118 @@
+// LevelCompletePanel.cpp - the results' start-up and buttons.
+#include "menus/LevelCompletePanel.hpp"
+
+#include "ads/AdService.hpp"
+#include "audio/SoundManager.hpp"
+#include "menus/GameNavigationController.hpp"
+#include "platform/settings_store.hpp"
+#include "platform/ui/widget.hpp"
+#include "state/CoinBalance.hpp"
+#include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace tamborly {
+
+namespace {
+
+void show(const platform::Ref<platform::ui::Label>& label, const std::string& text) {
+    if (auto* l = label.get()) l->text = text;
+}
+
+platform::SceneObject* runningLevel() {
+    GameNavigationController* navigation = GameNavigationController::Instance();
+    if (!navigation) return nullptr;
+    const auto found = navigation->createdPanels.find(GameState::GamePlay);
+    if (found == navigation->createdPanels.end()) return nullptr;
+    BasePanel* panel = found->second.get();
+    return panel ? &panel->object() : nullptr;
+}
+
+}  // namespace
+
+void LevelCompletePanel::onCreate() {
+    if (AdService* ads = AdService::Instance()) ads->showInterstitial();
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    showResult(manager->levelWin, manager->currentLevel);
+    showNumbers(manager->coinsEarned, manager->tipsEarned, manager->customerServed, manager->customerLost);
+    creditOnce(manager->coinsEarned + manager->tipsEarned);
+    showStars(manager->starsCount);
+}
+
+void LevelCompletePanel::showResult(bool won, int level) {
+    SoundManager* sound = SoundManager::Instance();
+    if (won) {
+        if (auto* effect = particles.get()) effect->setActive(true);
+        if (sound) sound->PlayLevelCompleteSound();
+        engine().store().setInt(keys::LevelLockStatus(level), 1);  // the key of the level after it
+    } else if (sound) {
+        sound->PlayLevelFailSound();
+    }
+    show(levelTextLabel, "LEVEL " + std::to_string(level) + (won ? " COMPLETED" : " FAILED"));
+}
+
+void LevelCompletePanel::showNumbers(int coins, int tips, int served, int lost) {
+    show(coinsEarnedLabel, std::to_string(coins));
+    show(tipsEarnedLabel, std::to_string(tips));
+    show(customerServedLabel, std::to_string(served));
+    show(customerLostLabel, std::to_string(lost));
+    show(earnedNowLabel, std::to_string(static_cast<long long>(coins) + tips));
+}
+
+void LevelCompletePanel::creditOnce(int earned) {
+    platform::SettingsStore& store = engine().store();
+    platform::SceneObject* level = runningLevel();
+    const bool credited = level && creditedLevel.get() == level;
+    const int total = credited ? CoinBalance::read(store, keys::TotalPlayerCoins) : CoinBalance::add(store, keys::TotalPlayerCoins, earned);
+    if (!credited) creditedLevel = level;
+    show(totalEarnedLabel, CoinBalance::format(total));
+}
+
+void LevelCompletePanel::showStars(int count) {
+    const int shown = std::clamp(count, 0, static_cast<int>(std::min(stars.size(), filledStar.size())));
+    for (int i = 0; i < shown; ++i) {
+        platform::SceneObject* place = stars[static_cast<std::size_t>(i)].get();
+        auto* widget = place ? place->getComponent<platform::ui::Widget>() : nullptr;
+        if (widget) widget->setPicture(filledStar[static_cast<std::size_t>(i)]);
+    }
+    if (shown > 0) {
+        if (auto* sound = SoundManager::Instance()) sound->PlayStarsSound(shown - 1);
+    }
+}
+
+void LevelCompletePanel::onClickMainMenuButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    engine().setTimeScale(1);
+    if (auto* navigation = GameNavigationController::Instance()) {
+        navigation->PopMenu();
+        navigation->PopMenuToState(GameState::MainMenu);
+    }
+}
+
+// The gameplay panel is made again: the same level starts over.
+void LevelCompletePanel::onClickRestartButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    if (auto* navigation = GameNavigationController::Instance()) {
+        navigation->PopMenu();
+        navigation->PushPanel(GameState::GamePlay);
+    }
+}
+
+// The grid is made again and shows the new lock states and stars.
+void LevelCompletePanel::onClickNextButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    engine().setTimeScale(1);
+    if (auto* navigation = GameNavigationController::Instance()) {
+        navigation->PopMenu();
+        navigation->PopMenuToState(GameState::SelectionScene);
+    }
+}
+
+void LevelCompletePanel::setParticlesOff() {
+    if (auto* effect = particles.get()) effect->setActive(false);
+}
+
+}  // namespace tamborly

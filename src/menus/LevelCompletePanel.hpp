@@ -1,0 +1,54 @@
+// LevelCompletePanel.hpp - the results of a level, shown once per level end: title, the five
+// numbers, up to three stars with their sound, the next level unlocked on a win, and the
+// level's coins and tips added to the stored balance (won or lost), after asking for an
+// interstitial advert. Its buttons lead to the main menu, a restart, or the level grid.
+#pragma once
+
+#include "menus/BasePanel.hpp"
+#include "platform/ref.hpp"
+#include "platform/ui/label.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tamborly {
+
+class LevelCompletePanel : public BasePanel {
+public:
+    platform::Ref<platform::ui::Label> levelTextLabel;
+    platform::Ref<platform::ui::Label> coinsEarnedLabel;
+    platform::Ref<platform::ui::Label> tipsEarnedLabel;
+    platform::Ref<platform::ui::Label> customerServedLabel;
+    platform::Ref<platform::ui::Label> customerLostLabel;
+    platform::Ref<platform::ui::Label> earnedNowLabel;
+    platform::Ref<platform::ui::Label> totalEarnedLabel;
+    std::vector<platform::Ref<platform::SceneObject>> stars;  // left to right, each a widget
+    std::string emptyStar;  // the star places show it from the scene
+    std::vector<std::string> filledStar;  // per star place
+    platform::Ref<platform::SceneObject> particles;  // the celebration, inactive in the scene
+
+    void onClickMainMenuButton(platform::SceneObject& obj);
+    void onClickRestartButton(platform::SceneObject& obj);
+    void onClickNextButton(platform::SceneObject& obj);
+    void setParticlesOff();
+
+    TAMBORLY_METHODS(platform::bindMethod<&LevelCompletePanel::onClickMainMenuButton>("onClickMainMenuButton"),
+                     platform::bindMethod<&LevelCompletePanel::onClickRestartButton>("onClickRestartButton"),
+                     platform::bindMethod<&LevelCompletePanel::onClickNextButton>("onClickNextButton"),
+                     platform::bindMethod<&LevelCompletePanel::setParticlesOff>("setParticlesOff"))
+
+protected:
+    void onCreate() override;
+
+private:
+    // The gameplay panel whose level end was credited last: a results panel made again for
+    // the same level (the level stays alive under this popup) credits nothing more.
+    static inline platform::Ref<platform::SceneObject> creditedLevel;
+
+    void showResult(bool won, int level);
+    void showNumbers(int coins, int tips, int served, int lost);
+    void creditOnce(int earned);
+    void showStars(int count);
+};
+
+}  // namespace tamborly

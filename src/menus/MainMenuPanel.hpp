@@ -1,0 +1,48 @@
+// MainMenuPanel.hpp - the main menu: starts the menu music, turns the pause key off, and
+// offers play, more games, daily bonus, store, feedback and a sound on/off toggle.
+#pragma once
+
+#include "menus/BasePanel.hpp"
+#include "platform/ref.hpp"
+
+#include <string>
+
+namespace tamborly {
+
+class MainMenuPanel : public BasePanel {
+public:
+    platform::Ref<platform::SceneObject> musicOff;  // no operation uses it
+    platform::Ref<platform::SceneObject> musicOn;   // the toggle's picture
+    std::string soundTextureOn;
+    std::string soundTextureOff;
+    platform::Ref<platform::SceneObject> moreGamesButton;
+    platform::Ref<platform::SceneObject> restoreButton;  // hidden whenever the panel is created
+    bool isAlreadyIn = false;
+
+    static constexpr float hoverInDelay = 1;  // seconds after creation
+
+    void hoverInSound();
+    void OnClickPlay(platform::SceneObject& obj);
+    void OnClickMoreGames(platform::SceneObject& obj);
+    void OnDailyBonus();
+    void OnStoreButton(platform::SceneObject& obj);
+    void OnClickFeedBack(platform::SceneObject& obj);
+    void SoundOnBtnCallBack(platform::SceneObject& obj);
+
+    TAMBORLY_METHODS(platform::bindMethod<&MainMenuPanel::hoverInSound>("hoverInSound"),
+                     platform::bindMethod<&MainMenuPanel::OnClickPlay>("OnClickPlay"),
+                     platform::bindMethod<&MainMenuPanel::OnClickMoreGames>("OnClickMoreGames"),
+                     platform::bindMethod<&MainMenuPanel::OnDailyBonus>("OnDailyBonus"),
+                     platform::bindMethod<&MainMenuPanel::OnStoreButton>("OnStoreButton"),
+                     platform::bindMethod<&MainMenuPanel::OnClickFeedBack>("OnClickFeedBack"),
+                     platform::bindMethod<&MainMenuPanel::SoundOnBtnCallBack>("SoundOnBtnCallBack"))
+
+protected:
+    void onCreate() override;
+    void update() override;
+
+private:
+    void makeMoreGamesLive();
+};
+
+}  // namespace tamborly

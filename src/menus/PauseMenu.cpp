@@ -1,0 +1,39 @@
+// PauseMenu.cpp - resume, restart, options, main menu. GameManager.isPaused stays as the
+// pause left it.
+#include "menus/PauseMenu.hpp"
+
+#include "menus/GameNavigationController.hpp"
+#include "platform/engine.hpp"
+
+namespace tamborly {
+
+void PauseMenu::resume() {
+    engine().setTimeScale(1);
+    object().setActive(false);
+}
+
+void PauseMenu::onResumeButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    resume();
+}
+
+void PauseMenu::onRestartButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    resume();
+    // Hiding and showing the current panel re-creates it: the level starts again.
+    if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenuToState(navigation->NavigationStackPeek());
+}
+
+void PauseMenu::onOptionButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    if (auto* options = optionPanel.get()) options->setActive(true);
+}
+
+void PauseMenu::onMainMenuButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    engine().setTimeScale(1);
+    if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenuToState(GameState::MainMenu);
+    object().setActive(false);
+}
+
+}  // namespace tamborly

@@ -1,0 +1,61 @@
+// SelectionScreen.hpp - the level grid: one button per level in rows of four (the 13th row
+// holds two), each painted locked or unlocked with its stars from the stored keys, and the
+// scroll slider placed towards the highest unlocked level. Rebuilt at every creation.
+// Level numbers count from 1; the stored per-level keys from 0.
+#pragma once
+
+#include "menus/BasePanel.hpp"
+#include "platform/engine.hpp"
+#include "platform/ref.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/slider.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tamborly {
+
+class SelectionScreen : public BasePanel {
+public:
+    platform::Ref<platform::ui::Label> totalEarnedLabel;
+    int totalNumberOfLevels = 50;
+    platform::Template GridPrefab;        // one row; its children are the row's level buttons
+    platform::Template GridButtonPrefab;  // child 0 play mark, 2 number label, 4 star holder
+    platform::Ref<platform::SceneObject> table;  // carries the table layout of the rows
+    std::string levelBGEnabled;
+    std::string levelBGDisabled;
+    std::string playButtonEnabled;
+    std::string playButtonDisabled;
+    std::vector<std::string> filledStar;  // per star place
+    int levelTag = 0;
+    int rows = 0;
+    std::vector<platform::Ref<platform::SceneObject>> gridITems;  // index = level index
+    platform::Ref<platform::ui::Slider> slider;
+    int itemNumber = 0;
+
+    static constexpr float buttonScale = 0.8f;  // a level button's resting scale
+
+    void GenerateLevels();
+    void DefineLevelLockStatus();
+    void OnLevelButtonClick(platform::SceneObject& obj);
+    void closeButton(platform::SceneObject& obj);
+    void HomeButton(platform::SceneObject& obj);
+    void NextButton(platform::SceneObject& obj);
+
+    TAMBORLY_METHODS(platform::bindMethod<&SelectionScreen::OnLevelButtonClick>("OnLevelButtonClick"),
+                     platform::bindMethod<&SelectionScreen::closeButton>("closeButton"),
+                     platform::bindMethod<&SelectionScreen::HomeButton>("HomeButton"),
+                     platform::bindMethod<&SelectionScreen::NextButton>("NextButton"))
+
+protected:
+    void onCreate() override;
+
+private:
+    void addRow();
+    void scrollTowardsHighestUnlocked();
+    void paint(platform::SceneObject& button, int index);
+    int lockStatus(int index) const;
+    int storedStars(int index) const;
+};
+
+}  // namespace tamborly

@@ -1,0 +1,30 @@
+// Shop.hpp - the store panel: the player's coin total and a rewarded video worth 500 coins;
+// a video watched to the end closes the store and shows the congratulation popup.
+#pragma once
+
+#include "menus/BasePanel.hpp"
+#include "platform/ref.hpp"
+#include "platform/ui/label.hpp"
+
+#include <string>
+
+namespace tamborly {
+
+class Shop : public BasePanel {
+public:
+    platform::Ref<platform::ui::Label> totalEarnedLabel;
+
+    void rewardedVideo(platform::SceneObject& obj);
+    void onCloseButton();
+    // The ad service's report on the video asked for by rewardedVideo.
+    void CompleteMethod(bool completed, const std::string& advertiser);
+
+    TAMBORLY_METHODS(platform::bindMethod<&Shop::rewardedVideo>("rewardedVideo"),
+                     platform::bindMethod<&Shop::onCloseButton>("onCloseButton"),
+                     platform::bindMethod<&BasePanel::BackBtnPressed>("BackBtnPressed"))
+
+protected:
+    void onCreate() override;
+};
+
+}  // namespace tamborly

@@ -1,0 +1,152 @@
+// kitchenPanel.cpp - station displays, button checks and purchases.
+#include "menus/kitchenPanel.hpp"
+
+#include "menus/GameNavigationController.hpp"
+#include "menus/StoredRange.hpp"
+#include "platform/engine.hpp"
+#include "platform/settings_store.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/widget.hpp"
+#include "state/CoinBalance.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <limits>
+#include <string>
+
+namespace tamborly {
+
+const kitchenPanel::Station kitchenPanel::burgerTableTopStation{keys::unlockedBurgerPlate, 500, 1, 3};
+const kitchenPanel::Station kitchenPanel::hotDogTableTopStation{keys::unlockedHotDogsPlate, 600, 2, 3};
+const kitchenPanel::Station kitchenPanel::burgerPanStation{keys::unlockedBurgerPan, 600, 5, 4};
+const kitchenPanel::Station kitchenPanel::hotDogPanStation{keys::unlockedHotDogPan, 550, 5, 4};
+const kitchenPanel::Station kitchenPanel::foodWarmerStation{keys::unlockedHeater, 300, 4, 4};
+const kitchenPanel::Station kitchenPanel::frenchFriesStation{keys::unlockedFries, 200, 3, 3};
+const kitchenPanel::Station kitchenPanel::coffeeCupStation{keys::unlockedColaCups, 50, 1, 3};
+
+namespace {
+
+// A number the panel wrote into a label; a label that is missing or holds no number prices
+// the upgrade out of reach.
+int shownNumber(const kitchenPanel::LabelRef& label) {
+    const platform::ui::Label* l = label.get();
+    if (!l) return std::numeric_limits<int>::max();
+    return CoinBalance::parse(l->text).value_or(std::numeric_limits<int>::max());
+}
+
+void show(const kitchenPanel::LabelRef& label, int number) {
+    if (auto* l = label.get()) l->text = std::to_string(number);
+}
+
+}  // namespace
+
+void kitchenPanel::onCreate() {
+    platform::SettingsStore& store = engine().store();
+    show(totalEarnedLabel, CoinBalance::read(store, keys::TotalPlayerCoins));
+    for (const char* key : {keys::unlockedBurgerPlate, keys::unlockedHotDogsPlate, keys::unlockedBurgerPan, keys::unlockedHotDogPan,
+                            keys::unlockedHeater, keys::unlockedColaCups, keys::unlockedFries}) {
+        if (!store.hasKey(key)) store.setInt(key, 1);
+    }
+    setBurgerTableTop();
+    setHotDogTableTop();
+    setBurgerPan();
+    setHotDogPan();
+    setFoodWarmer();
+    setFrenchFries();
+    setCoffeeCup();
+    upgradeCheck();
+}
+
+int kitchenPanel::storedLevel(const Station& station) const { return storedInRange(engine().store(), station.key, 1, station.highestLevel); }
+
+void kitchenPanel::readWallet() {
+    const platform::SettingsStore& store = engine().store();
+    totalCollectedCoins = CoinBalance::read(store, keys::TotalPlayerCoins);
+    totalXP = store.getInt(keys::PlayerXpLevel);
+}
+
+void kitchenPanel::readPrice(const Parts& parts) {
+    coin = shownNumber(parts.coinLabel);
+    XP = shownNumber(parts.xpLabel);
+}
+
+// At the highest level the labels go on showing the formula's next price, never sold.
+void kitchenPanel::display(const Parts& parts) {
+    const int level = storedLevel(parts.station);
+    show(parts.coinLabel, level * parts.station.coinsPerLevel);
+    show(parts.xpLabel, level * parts.station.xpPerLevel);
+    for (int i = 0; i < level && i < static_cast<int>(parts.marks.size()); ++i) {
+        platform::SceneObject* mark = parts.marks[static_cast<std::size_t>(i)].get();
+        auto* widget = mark ? mark->getComponent<platform::ui::Widget>() : nullptr;
+        if (widget) widget->setPicture(filledTexture);
+    }
+}
+
+// The highest level is not considered: such a button stays usable and its press does nothing.
+void kitchenPanel::check(const Parts& parts) {
+    readWallet();
+    readPrice(parts);
+    platform::SceneObject* button = parts.button.get();
+    if (!button) return;
+    const bool affordable = totalCollectedCoins >= coin && totalXP >= XP;
+    if (auto* volume = button->getComponent<platform::BoxVolume>()) volume->setEnabled(affordable);
+    if (auto* widget = button->getComponent<platform::ui::Widget>()) widget->setPicture(affordable ? enabledTexture : disabledTexture);
+}
+
+void kitchenPanel::purchase(const Parts& parts, platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    readPrice(parts);
+    readWallet();
+    const int level = storedLevel(parts.station);
+    if (totalCollectedCoins < coin || totalXP < XP || level >= parts.station.highestLevel) return;
+    platform::SettingsStore& store = engine().store();
+    store.setInt(parts.station.key, level + 1);
+    display(parts);
+    totalCollectedCoins -= coin;
+    show(totalEarnedLabel, totalCollectedCoins);
+    totalXP -= XP;
+    CoinBalance::write(store, keys::TotalPlayerCoins, totalCollectedCoins);
+    store.setInt(keys::PlayerXpLevel, totalXP);
+    upgradeCheck();
+}
+
+void kitchenPanel::setBurgerTableTop() { display(burgerTableTopParts()); }
+void kitchenPanel::setHotDogTableTop() { display(hotDogTableTopParts()); }
+void kitchenPanel::setBurgerPan() { display(burgerPanParts()); }
+void kitchenPanel::setHotDogPan() { display(hotDogPanParts()); }
+void kitchenPanel::setFoodWarmer() { display(foodWarmerParts()); }
+void kitchenPanel::setFrenchFries() { display(frenchFriesParts()); }
+void kitchenPanel::setCoffeeCup() { display(coffeeCupParts()); }
+
+void kitchenPanel::upgradeCheck() {
+    burgerBunCheck();
+    hotDogBunCheck();
+    burgerCheck();
+    hotDogCheck();
+    friesCheck();
+    coffeeCupCheck();
+    heaterCheck();
+}
+
+void kitchenPanel::burgerBunCheck() { check(burgerTableTopParts()); }
+void kitchenPanel::hotDogBunCheck() { check(hotDogTableTopParts()); }
+void kitchenPanel::burgerCheck() { check(burgerPanParts()); }
+void kitchenPanel::hotDogCheck() { check(hotDogPanParts()); }
+void kitchenPanel::friesCheck() { check(frenchFriesParts()); }
+void kitchenPanel::coffeeCupCheck() { check(coffeeCupParts()); }
+void kitchenPanel::heaterCheck() { check(foodWarmerParts()); }
+
+void kitchenPanel::onClickBurgerTableTop(platform::SceneObject& obj) { purchase(burgerTableTopParts(), obj); }
+void kitchenPanel::onClickHotDogTableTop(platform::SceneObject& obj) { purchase(hotDogTableTopParts(), obj); }
+void kitchenPanel::onClickFrenchFries(platform::SceneObject& obj) { purchase(frenchFriesParts(), obj); }
+void kitchenPanel::onClickFoodWarmer(platform::SceneObject& obj) { purchase(foodWarmerParts(), obj); }
+void kitchenPanel::onClickBurgerPan(platform::SceneObject& obj) { purchase(burgerPanParts(), obj); }
+void kitchenPanel::onClickHotDogPan(platform::SceneObject& obj) { purchase(hotDogPanParts(), obj); }
+void kitchenPanel::onClickCoffeeCup(platform::SceneObject& obj) { purchase(coffeeCupParts(), obj); }
+
+void kitchenPanel::onClickCloseButton(platform::SceneObject& obj) {
+    engine().setTimeScale(1);  // the level runs again
+    obj.localScale = {1, 1, 1};
+    if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenu();
+}
+
+}  // namespace tamborly

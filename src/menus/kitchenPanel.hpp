@@ -1,0 +1,118 @@
+// kitchenPanel.hpp - the kitchen upgrade shop: one more place of each of seven stations for
+// coins and experience levels. At level L a station's next upgrade costs L x its coins per
+// level and needs (and spends) L x its experience per level. Everything shown is read from
+// the stored keys; prices are read back from their labels. Opened as a popup over a running
+// level, which it keeps frozen until it closes.
+#pragma once
+
+#include "menus/BasePanel.hpp"
+#include "platform/ref.hpp"
+#include "platform/ui/label.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tamborly {
+
+class kitchenPanel : public BasePanel {
+public:
+    using Marks = std::vector<platform::Ref<platform::SceneObject>>;
+    using LabelRef = platform::Ref<platform::ui::Label>;
+    using ObjectRef = platform::Ref<platform::SceneObject>;
+
+    LabelRef totalEarnedLabel;
+    Marks burgerTableTop;
+    Marks hotDogTableTop;
+    Marks frenchFries;
+    Marks foodWarmer;
+    Marks burgerPan;
+    Marks hotDogPan;
+    Marks coffeeCups;
+    LabelRef burgerTopCoin, burgerTopXP;
+    LabelRef hotDogTopCoin, hotDogTopXP;
+    LabelRef frenchFriesCoin, frenchFriesXP;
+    LabelRef foodWarmerCoin, foodWarmerXP;
+    LabelRef burgerPanCoin, burgerPanXP;
+    LabelRef hotDogPanCoin, hotDogPanXP;
+    LabelRef coffeeCupCoin, coffeeCupXP;
+    std::string filledTexture;
+    std::string disabledTexture;
+    std::string enabledTexture;
+    ObjectRef burgerBunUpgrade, hotDogBunUpgrade, friesUpgrade, foodWarmerUpgrade, burgerUpgrade, hotDogUpgrade, cupUpgrade;
+    int totalCollectedCoins = 0;
+    int totalXP = 0;
+    int coin = 0;
+    int XP = 0;
+
+    // One station's tuning: its stored level key and what each level costs.
+    struct Station {
+        const char* key;
+        int coinsPerLevel;
+        int xpPerLevel;
+        int highestLevel;
+    };
+    static const Station burgerTableTopStation, hotDogTableTopStation, burgerPanStation, hotDogPanStation, foodWarmerStation,
+        frenchFriesStation, coffeeCupStation;
+
+    void setBurgerTableTop();
+    void setHotDogTableTop();
+    void setBurgerPan();
+    void setHotDogPan();
+    void setFoodWarmer();
+    void setFrenchFries();
+    void setCoffeeCup();
+    void upgradeCheck();
+    void burgerBunCheck();
+    void hotDogBunCheck();
+    void burgerCheck();
+    void hotDogCheck();
+    void friesCheck();
+    void coffeeCupCheck();
+    void heaterCheck();
+    void onClickBurgerTableTop(platform::SceneObject& obj);
+    void onClickHotDogTableTop(platform::SceneObject& obj);
+    void onClickFrenchFries(platform::SceneObject& obj);
+    void onClickFoodWarmer(platform::SceneObject& obj);
+    void onClickBurgerPan(platform::SceneObject& obj);
+    void onClickHotDogPan(platform::SceneObject& obj);
+    void onClickCoffeeCup(platform::SceneObject& obj);
+    void onClickCloseButton(platform::SceneObject& obj);
+
+    TAMBORLY_METHODS(platform::bindMethod<&kitchenPanel::onClickBurgerTableTop>("onClickBurgerTableTop"),
+                     platform::bindMethod<&kitchenPanel::onClickHotDogTableTop>("onClickHotDogTableTop"),
+                     platform::bindMethod<&kitchenPanel::onClickFrenchFries>("onClickFrenchFries"),
+                     platform::bindMethod<&kitchenPanel::onClickFoodWarmer>("onClickFoodWarmer"),
+                     platform::bindMethod<&kitchenPanel::onClickBurgerPan>("onClickBurgerPan"),
+                     platform::bindMethod<&kitchenPanel::onClickHotDogPan>("onClickHotDogPan"),
+                     platform::bindMethod<&kitchenPanel::onClickCoffeeCup>("onClickCoffeeCup"),
+                     platform::bindMethod<&kitchenPanel::onClickCloseButton>("onClickCloseButton"))
+
+protected:
+    void onCreate() override;
+
+private:
+    // A station's parts on this panel.
+    struct Parts {
+        const Station& station;
+        const Marks& marks;
+        const LabelRef& coinLabel;
+        const LabelRef& xpLabel;
+        const ObjectRef& button;
+    };
+    Parts burgerTableTopParts() const { return {burgerTableTopStation, burgerTableTop, burgerTopCoin, burgerTopXP, burgerBunUpgrade}; }
+    Parts hotDogTableTopParts() const { return {hotDogTableTopStation, hotDogTableTop, hotDogTopCoin, hotDogTopXP, hotDogBunUpgrade}; }
+    Parts burgerPanParts() const { return {burgerPanStation, burgerPan, burgerPanCoin, burgerPanXP, burgerUpgrade}; }
+    Parts hotDogPanParts() const { return {hotDogPanStation, hotDogPan, hotDogPanCoin, hotDogPanXP, hotDogUpgrade}; }
+    Parts foodWarmerParts() const { return {foodWarmerStation, foodWarmer, foodWarmerCoin, foodWarmerXP, foodWarmerUpgrade}; }
+    Parts frenchFriesParts() const { return {frenchFriesStation, frenchFries, frenchFriesCoin, frenchFriesXP, friesUpgrade}; }
+    Parts coffeeCupParts() const { return {coffeeCupStation, coffeeCups, coffeeCupCoin, coffeeCupXP, cupUpgrade}; }
+
+    int storedLevel(const Station& station) const;
+    void readWallet();
+    void readPrice(const Parts& parts);
+    void display(const Parts& parts);
+    void check(const Parts& parts);
+    void purchase(const Parts& parts, platform::SceneObject& obj);
+};
+
+}  // namespace tamborly

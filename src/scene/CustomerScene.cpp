@@ -1,0 +1,282 @@
+// CustomerScene.cpp - the level driver, the customer template and the goal popup, as data.
+// Customers stand in a container at the panel's origin, so slot positions are the layout's
+// canvas pixels.
+#include "scene/CustomerScene.hpp"
+
+#include "customers/Customer.hpp"
+#include "customers/CustomerHandler.hpp"
+#include "customers/Goal.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/animator.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/tween.hpp"
+#include "platform/ui/widget.hpp"
+#include "scene/KitchenLayout.hpp"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec3;
+using platform::ui::Label;
+using platform::ui::PositionTween;
+using platform::ui::Widget;
+
+// Per-level tables, index level - 1. Level 1 is a new player's first: a full patience bar lasts
+// about a minute and a customer is due every 5 s. Each level takes an equal step off both, down
+// to level 50: half a minute of patience and a customer every 2 s (the driver shortens the
+// interval by 0.01 s a tick, to 1 s at the least). A full bar runs out after 332 waits, so
+// a staying time is the patience in seconds / 332. Waits end on frame boundaries: at 60
+// frames a second they round up to whole frames, so a full bar lasts 61 s in level 1 and 33 s
+// in level 50. Level 50 stays winnable: its goal, 540 coins in 18 minutes, asks for a paid customer
+// every 20 s while four wait at a time, each for half a minute, in a kitchen upgraded by then.
+constexpr std::array<float, 50> kSpawningTimes{
+    5.00f, 4.94f, 4.88f, 4.82f, 4.76f, 4.69f, 4.63f, 4.57f, 4.51f, 4.45f,
+    4.39f, 4.33f, 4.27f, 4.20f, 4.14f, 4.08f, 4.02f, 3.96f, 3.90f, 3.84f,
+    3.78f, 3.71f, 3.65f, 3.59f, 3.53f, 3.47f, 3.41f, 3.35f, 3.29f, 3.22f,
+    3.16f, 3.10f, 3.04f, 2.98f, 2.92f, 2.86f, 2.80f, 2.73f, 2.67f, 2.61f,
+    2.55f, 2.49f, 2.43f, 2.37f, 2.31f, 2.24f, 2.18f, 2.12f, 2.06f, 2.00f,
+};
+constexpr std::array<float, 50> kStayingTimes{
+    0.181f, 0.179f, 0.177f, 0.175f, 0.173f, 0.172f, 0.170f, 0.168f, 0.166f, 0.164f,
+    0.162f, 0.160f, 0.159f, 0.157f, 0.155f, 0.153f, 0.151f, 0.149f, 0.148f, 0.146f,
+    0.144f, 0.142f, 0.140f, 0.138f, 0.136f, 0.135f, 0.133f, 0.131f, 0.129f, 0.127f,
+    0.125f, 0.124f, 0.122f, 0.120f, 0.118f, 0.116f, 0.114f, 0.112f, 0.111f, 0.109f,
+    0.107f, 0.105f, 0.103f, 0.101f, 0.100f, 0.098f, 0.096f, 0.094f, 0.092f, 0.090f,
+};
+
+constexpr int kCharacters = 9;  // pictures "0" .. "8"; 5 is the lady
+constexpr float kEntryX = 800;  // canvas px: just off either side of the screen
+
+// Drawing depths of a customer walking in. Settled at its slot everything rises by 5, so those
+// standing are drawn over those walking past; walking away the character drops by 19 (its
+// face parts by 18), behind everyone. That band (-24 to 1) lies over the kitchen's background,
+// which must lie deeper still, and under its counter (4), which covers the customers' lower
+// edge. The order bubble, its items, the patience bar and the penalty sign lie over the counter
+// and under an item held over them (20).
+enum Depth : int {
+    kCharacter = -5,
+    kFaceParts = -4,
+    kBubble = 8,
+    kOrderItems = 14,
+    kPatienceFrame = 14,
+    kPatienceFill = 15,
+    kPenalty = 16,
+    kGoalLayer = 100,  // the goal popup covers the whole kitchen
+    kGoalPanel = 101,
+};
+
+// The order bubble on the customer's chest, under the face, and what it holds; the patience
+// bar under it, on the counter.
+constexpr Vec3 kBubbleAt{0, -75, 0};
+constexpr float kBubbleScale = 0.8f;  // its three order pictures stay 56 px wide
+constexpr std::array<Vec3, 3> kOrderItemsAt{{{-69, 9, 0}, {1, 9, 0}, {71, 9, 0}}};  // bubble px
+constexpr Vec3 kPatienceBarAt{0, -85, 0};                                          // bubble px
+constexpr Vec3 kPenaltyAt{0, 60, 0};
+constexpr float kWalkSeconds = 2;     // from the screen's edge to the slot, and away again
+constexpr float kStrideSeconds = 0.2f;
+constexpr float kStrideHeight = 6;    // canvas px of bobbing while walking
+
+SceneObject& child(SceneObject& parent, std::string name, Vec3 position = {}) {
+    SceneObject& object = parent.engine().createObject(std::move(name), &parent);
+    object.localPosition = position;
+    return object;
+}
+
+Widget& picture(SceneObject& object, const char* pictureName, int depth) {
+    auto& widget = object.addComponent<Widget>();
+    widget.setPicture(pictureName);
+    widget.depth = depth;
+    return widget;
+}
+
+Label& label(SceneObject& object, float fontSize, int depth, Color color) {
+    auto& text = object.addComponent<Label>();
+    text.fontSize = fontSize;
+    text.depth = depth;
+    text.color = color;
+    return text;
+}
+
+std::vector<std::string> characterPictures(const char* suffix) {
+    std::vector<std::string> pictures;
+    for (int number = 0; number < kCharacters; ++number) pictures.push_back(std::to_string(number) + suffix);
+    return pictures;
+}
+
+// ---- the customer ----
+
+// The walk from an entry point to a slot; the driver fills in both x.
+void walkTween(SceneObject& root) {
+    auto& walk = root.addComponent<PositionTween>();
+    const float counterLine = layout::customerSlots.front().y;
+    walk.from = {-kEntryX, counterLine, 0};
+    walk.to = {0, counterLine, 0};
+    walk.duration = kWalkSeconds;
+    walk.onFinished = {root, "ArrivedAtSlot"};
+}
+
+void strideTween(SceneObject& character) {
+    auto& stride = character.addComponent<PositionTween>();
+    stride.to = {0, kStrideHeight, 0};
+    stride.duration = kStrideSeconds;
+    stride.style = platform::ui::TweenStyle::PingPong;
+    stride.curve = platform::ui::TweenCurve::EaseInOut;
+}
+
+// One face per character number, each with its two parts. The art draws faces into the
+// character pictures, so the parts show no picture of their own.
+void faces(SceneObject& character) {
+    SceneObject& all = child(character, "Faces");
+    for (int number = 0; number < kCharacters; ++number) {
+        SceneObject& face = child(all, std::to_string(number));
+        for (const char* layer : {"Layer0", "Layer1"}) child(face, layer).addComponent<Widget>().depth = kFaceParts;
+    }
+}
+
+// Order items show no picture until an order gives them one.
+SceneObject& orderBubble(SceneObject& character, Customer& customer) {
+    SceneObject& bubble = child(character, "OrderBubble", kBubbleAt);
+    bubble.localScale = {kBubbleScale, kBubbleScale, 1};
+    bubble.setActive(false);
+    picture(child(bubble, "Bubble"), "order_bubble", kBubble);
+    SceneObject& items = child(bubble, "OrderItems");
+    for (std::size_t k = 0; k < kOrderItemsAt.size(); ++k) {
+        SceneObject& item = child(items, "Item" + std::to_string(k), kOrderItemsAt[k]);
+        item.setActive(false);
+        auto& widget = item.addComponent<Widget>();
+        widget.width = widget.height = 70;
+        widget.depth = kOrderItems;
+        item.addComponent<platform::BoxVolume>().size = {70, 70, 0};
+        customer.listITems.emplace_back(item);
+    }
+    SceneObject& bar = child(bubble, "PatienceBar", kPatienceBarAt);
+    picture(bar, "patience_bar_frame", kPatienceFrame);
+    customer.progressBar = picture(child(bar, "Fill"), "patience_bar_fill", kPatienceFill);
+    return bubble;
+}
+
+void moods(Customer& customer) {
+    customer.greenColor = {0.42f, 0.75f, 0.29f, 1};
+    customer.greenMixwithlessRed = {1.0f, 0.82f, 0.25f, 1};
+    customer.rednMixwithlessgreen = {1.0f, 0.60f, 0.18f, 1};
+    customer.darkred = {0.72f, 0.20f, 0.15f, 1};
+    customer.smileCharacters = characterPictures("_happy");
+    customer.normalCharacters = characterPictures("");
+    customer.sadCharacters = characterPictures("_sad");
+    customer.angryCharacters = characterPictures("_angry");
+}
+
+// Root: the customer, an empty widget and the walk; child 0 the character with its bubble and
+// faces; child 1 the penalty sign. Built inactive: the driver picks the character first.
+void buildCustomer(SceneObject& root, const platform::Ref<SceneObject>& levelDriver) {
+    root.setActive(false);
+    root.addComponent<Widget>().depth = kCharacter;
+    auto& customer = root.addComponent<Customer>();
+    customer.cutomerHandler1 = levelDriver;
+    customer.cutomerStayingTime.assign(kStayingTimes.begin(), kStayingTimes.end());
+    moods(customer);
+    walkTween(root);
+
+    SceneObject& character = child(root, "Character");
+    character.addComponent<Widget>().depth = kCharacter;
+    strideTween(character);
+    customer.orderList = orderBubble(character, customer);
+    faces(character);
+
+    SceneObject& penalty = child(root, "Penalty", kPenaltyAt);
+    picture(penalty, "penalty_minus5", kPenalty);
+    penalty.setActive(false);
+}
+
+// ---- the goal popup ----
+
+void goalAnimation(SceneObject& popup) {
+    auto& animator = popup.addComponent<platform::ui::Animator>();
+    animator.clock = platform::ui::TweenClock::Scaled;  // the intro freezes with the game
+    using platform::ui::AnimatedProperty;
+    using platform::ui::TweenCurve;
+    platform::ui::AnimationState state{"GoalAnimation", {}, false, {popup, "destroyObject"}};
+    state.tracks.push_back({AnimatedProperty::Scale, {1, 1, 1}, {1.12f, 1.12f, 1}, 0, 0.2f, TweenCurve::EaseOut, {}});
+    state.tracks.push_back({AnimatedProperty::Scale, {1.12f, 1.12f, 1}, {1, 1, 1}, 0.2f, 0.2f, TweenCurve::EaseIn, {}});
+    state.tracks.push_back({AnimatedProperty::Scale, {1, 1, 1}, {0, 0, 1}, 2.2f, 0.4f, TweenCurve::EaseIn, {}});
+    animator.states.push_back(std::move(state));
+}
+
+void goalPopup(SceneObject& driver, CustomerHandler& handler) {
+    SceneObject& layer = child(driver, "GoalPopUPBalckLayer");
+    picture(layer, "overlay_dark", kGoalLayer);
+    handler.goalPopUPBalckLayer = layer;
+
+    SceneObject& popup = child(driver, "GoalPopUp");
+    picture(popup, "panel_small", kGoalPanel);
+    SceneObject& ribbon = child(popup, "Ribbon", {0, 150, 0});
+    picture(ribbon, "ribbon", kGoalPanel + 1);
+    handler.currentLevelOnGoalPanel = label(child(ribbon, "Title", {0, 8, 0}), 40, kGoalPanel + 2, {1, 1, 1, 1});
+    picture(child(popup, "Coin", {-70, 0, 0}), "coin", kGoalPanel + 1);
+    Label& goal = label(child(popup, "GoalCoins", {20, 0, 0}), 64, kGoalPanel + 1, {0.35f, 0.23f, 0.13f, 1});
+    handler.goalCoins = goal;
+    popup.addComponent<Goal>().goalLabel = goal;
+    goalAnimation(popup);
+}
+
+// ---- the panel's gauges ----
+
+SceneObject* find(SceneObject& from, std::initializer_list<const char*> path) {
+    SceneObject* at = &from;
+    for (const char* name : path) {
+        at = at ? at->findChild(name) : nullptr;
+    }
+    if (!at) platform::log::errorOnce("CustomerScene.gauges", "the gameplay panel lacks a gauge the level driver shows; it stays blank");
+    return at;
+}
+
+int depthOf(const SceneObject& object) {
+    const auto* drawable = object.getComponent<platform::ui::Drawable>();
+    return drawable ? drawable->depth : 0;
+}
+
+// Labels over the experience gauges, one above their pictures.
+void gauges(SceneObject& panel, CustomerHandler& handler) {
+    const Color white{1, 1, 1, 1};
+    if (SceneObject* bar = find(panel, {"Hud", "XpBar"})) {
+        handler.currentXpCount = label(child(*bar, "Count"), 20, depthOf(*bar) + 3, white);
+        if (SceneObject* fill = bar->findChild("Fill")) handler.currentxpBar = fill->getComponent<Widget>();
+        if (SceneObject* badge = bar->findChild("Badge")) handler.playerTotalXpLevel = label(child(*badge, "Level"), 24, depthOf(*badge) + 1, white);
+    }
+    if (SceneObject* remaining = find(panel, {"Hud", "RemainingCustomers", "Label"})) handler.GoalNumberOfCustomers = remaining->getComponent<Label>();
+}
+
+}  // namespace
+
+std::span<const float> customerSpawningTimes() { return kSpawningTimes; }
+std::span<const float> customerStayingTimes() { return kStayingTimes; }
+
+platform::Template customerTemplate(SceneObject& levelDriver) {
+    return {"Customer", [driver = platform::Ref<SceneObject>(levelDriver)](SceneObject& root) { buildCustomer(root, driver); }};
+}
+
+void addCustomers(SceneObject& panel) {
+    SceneObject& driver = child(panel, "CustomerHandler");
+    auto& handler = driver.addComponent<CustomerHandler>();
+    handler.CustomerPrefab = customerTemplate(driver);
+    handler.cutomerParent = child(driver, "Customers");
+    handler.cutomerInitialPos = {{-kEntryX, 0, 0}, {kEntryX, 0, 0}};
+    for (const Vec3& at : layout::customerSlots) handler.cutomersSlots.push_back({true, at});
+    handler.OrderListBackAray = {"MeatBurger", "MeatBurgerSalad", "MeatBurgerTomato", "MeatBurgerTomatoSalad",
+                                 "Fries", "MeatHotDog", "MeatHotDogKetchup", "Cup"};
+    handler.customerSpwawningTimeList.assign(kSpawningTimes.begin(), kSpawningTimes.end());
+    handler.customeTextureBackUp = characterPictures("");
+    handler.customerTexture = handler.customeTextureBackUp;
+    goalPopup(driver, handler);
+    gauges(panel, handler);
+}
+
+}  // namespace tamborly::scenes

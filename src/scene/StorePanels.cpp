@@ -1,0 +1,155 @@
+// StorePanels.cpp - the store, the congratulation popup, rate-us and the daily bonus panel.
+// Drawing depths: popups sit above every full panel (kPopup and up).
+#include "scene/StorePanels.hpp"
+
+#include "menus/RateScript.hpp"
+#include "menus/Shop.hpp"
+#include "menus/StoreCongratzPopup.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/touch_events.hpp"
+#include "platform/ui/tween.hpp"
+
+namespace tamborly::scenes {
+
+namespace parts {
+
+using platform::SceneObject;
+using platform::Vec3;
+
+SceneObject& child(SceneObject& parent, std::string name, Vec3 at) {
+    SceneObject& object = parent.engine().createObject(std::move(name), &parent);
+    object.localPosition = at;
+    return object;
+}
+
+platform::ui::Widget& picture(SceneObject& object, const char* pictureName, int depth, float scale) {
+    auto& widget = object.addComponent<platform::ui::Widget>();
+    widget.setPicture(pictureName);
+    widget.width *= scale;
+    widget.height *= scale;
+    widget.depth = depth;
+    return widget;
+}
+
+platform::ui::Label& label(SceneObject& object, std::string text, float fontSize, int depth, platform::Color color) {
+    auto& shown = object.addComponent<platform::ui::Label>();
+    shown.text = std::move(text);
+    shown.fontSize = fontSize;
+    shown.depth = depth;
+    shown.color = color;
+    return shown;
+}
+
+platform::ui::Widget& blocker(SceneObject& root, int depth) {
+    platform::ui::Widget& layer = picture(root, "overlay_dark", depth);
+    layer.width = platform::ui::kCanvasWidth;
+    layer.height = platform::ui::kCanvasHeight;
+    root.addComponent<platform::BoxVolume>().size = {layer.width, layer.height, 0};
+    return layer;
+}
+
+SceneObject& button(SceneObject& parent, std::string name, Vec3 at, const char* pictureName, int depth, SceneObject& target, const char* method,
+                    float scale) {
+    SceneObject& pressed = child(parent, std::move(name), at);
+    const platform::ui::Widget& look = picture(pressed, pictureName, depth, scale);
+    pressed.addComponent<platform::BoxVolume>().size = {look.width, look.height, 0};
+    pressed.addComponent<platform::ui::Button>();
+    pressed.addComponent<platform::ui::TouchEvents>().clickHandler = {target, method};
+    return pressed;
+}
+
+SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, const char* pictureName, std::string text, int depth, SceneObject& target,
+                        const char* method, float scale) {
+    SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, target, method, scale);
+    label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, kLight);
+    return pressed;
+}
+
+}  // namespace parts
+
+namespace {
+
+using namespace parts;
+using platform::SceneObject;
+
+enum Depth : int {
+    kPopup = 200,  // the dark layer
+    kFrame = 201,
+    kContent = 202,
+    kText = 203,
+};
+
+// The frame of a popup with its title ribbon; returns the frame, which holds the contents.
+SceneObject& framed(SceneObject& root, const char* framePicture, std::string title) {
+    blocker(root, kPopup);
+    SceneObject& frame = child(root, "Frame");
+    const platform::ui::Widget& panel = picture(frame, framePicture, kFrame);
+    SceneObject& ribbon = child(frame, "Ribbon", {0, panel.height / 2 - 10, 0});
+    picture(ribbon, "ribbon", kContent);
+    label(child(ribbon, "Title", {0, 6, 0}), std::move(title), 40, kText, kLight);
+    return frame;
+}
+
+void buildStore(SceneObject& root) {
+    Shop& shop = root.addComponent<Shop>();
+    SceneObject& frame = framed(root, "panel_large", "Store");
+    SceneObject& total = child(frame, "CoinTotal", {0, 140, 0});
+    picture(total, "counter_plate", kContent);
+    shop.totalEarnedLabel = label(child(total, "Label", {22, 2, 0}), "", 36, kText, kLight);
+    picture(child(frame, "Coins", {0, 30, 0}), "coins_tip", kContent, 1.2f);
+    label(child(frame, "Offer", {0, -60, 0}), "Watch a video to the end: 500 coins!", 32, kText);
+    wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", "Watch", kContent, root, "rewardedVideo");
+    button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, root, "onCloseButton", 0.75f);
+}
+
+void buildStoreCongratulations(SceneObject& root) {
+    root.addComponent<StoreCongratzPopup>();
+    auto& fade = root.addComponent<platform::ui::AlphaTween>();
+    fade.from = 1;
+    fade.to = 0;
+    fade.duration = StoreCongratzPopup::kFadeSeconds;
+    fade.clock = platform::ui::TweenClock::Unscaled;
+    fade.setEnabled(false);  // played by HidePopup
+    SceneObject& frame = framed(root, "panel_small", "Well done!");
+    picture(child(frame, "Coins", {0, 30, 0}), "coins_tip", kContent, 1.2f);
+    label(child(frame, "Reward", {0, -80, 0}), "+500 coins", 44, kText);
+}
+
+void buildRateUs(SceneObject& root) {
+    RateScript& rate = root.addComponent<RateScript>();
+    rate.emptyStar = "star_empty";
+    rate.fullStar = "star_filled";
+    rate.feedbackAddress = "feedback@tamborly.org";
+    SceneObject& frame = framed(root, "panel_small", "Rate us");
+    label(child(frame, "Question", {0, 90, 0}), "Do you enjoy Tamborly?", 32, kText);
+    SceneObject& starsRoot = child(frame, "Stars", {0, 0, 0});
+    rate.starsRoot = starsRoot;
+    constexpr int kStars = 5;
+    for (int rating = 1; rating <= kStars; ++rating) {
+        // The rating 1 that the panel starts with is shown from the first frame.
+        const char* look = rating == 1 ? "star_filled" : "star_empty";
+        button(starsRoot, std::to_string(rating), {90.0f * (rating - 3), 0, 0}, look, kContent, root, "btnStarClicked");
+    }
+    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "Not now", kContent, root, "btnNotNow", 0.9f);
+    wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "Rate", kContent, root, "btnRate", 0.9f);
+}
+
+void buildDailyBonus(SceneObject& root) {
+    root.addComponent<BasePanel>();
+    SceneObject& frame = framed(root, "panel_small", "Daily bonus");
+    picture(child(frame, "Gift", {0, 50, 0}), "coins_tip", kContent);
+    label(child(frame, "Line1", {0, -25, 0}), "Watch a video in the store:", 30, kText);
+    label(child(frame, "Line2", {0, -65, 0}), "500 coins every time!", 30, kText);
+    wideButton(frame, "OkButton", {0, -140, 0}, "button_wide_green", "OK", kContent, root, "BackBtnPressed", 0.8f);
+}
+
+}  // namespace
+
+PanelTemplate storePanel() { return {GameState::Store, true, {"Store", buildStore}}; }
+PanelTemplate storeCongratulationsPanel() { return {GameState::StoreCongratulations, true, {"StoreCongratulations", buildStoreCongratulations}}; }
+PanelTemplate rateUsPanel() { return {GameState::RateUs, true, {"RateUs", buildRateUs}}; }
+PanelTemplate dailyBonusPanel() { return {GameState::dailyBonus, true, {"DailyBonus", buildDailyBonus}}; }
+
+}  // namespace tamborly::scenes

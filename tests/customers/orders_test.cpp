@@ -1,0 +1,83 @@
+// Orders: counts by level, distinct kinds from the unlocked families only, at most one burger
+// and one hot dog, the count capped by the menu, places filled from the first.
+#include "customers_fixture.hpp"
+#include "platform/settings_store.hpp"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using tamborly::CustomerHandler;
+using tamborly::testing::CustomersTest;
+
+bool isBurger(const std::string& kind) { return kind.rfind("MeatBurger", 0) == 0; }
+bool isHotDog(const std::string& kind) { return kind.rfind("MeatHotDog", 0) == 0; }
+
+class OrdersTest : public CustomersTest {
+protected:
+    // The order a customer gets on reaching its slot, by item place ("" for an unused one).
+    std::vector<std::string> drawOrder(CustomerHandler& driver) {
+        platform::SceneObject& customer = makeCustomer(driver, "0");
+        driver.StopCharacterTween(customer);
+        std::vector<std::string> order = orderOf(customer);
+        for (const platform::SceneObject* item : orderItems(customer)) {
+            const auto* widget = item->getComponent<platform::ui::Widget>();
+            if (item->activeInHierarchy()) EXPECT_EQ(widget->pictureName, item->tag) << "the picture names the kind";
+        }
+        engine.destroy(customer);
+        step();
+        return order;
+    }
+};
+
+TEST_F(OrdersTest, OrdersFollowTheLevelAndTheKitchen) {
+    const std::set<std::string> plain{"MeatBurger", "MeatHotDog", "Cup", "Fries"};
+    struct Case {
+        const char* name;
+        int level;
+        std::map<std::string, int> equipment;  // stored upgrade levels; the rest stay at 1 (salad, tomato 0)
+        int ketchup;
+        std::set<std::string> kinds;
+        std::set<std::size_t> counts;
+    };
+    const Case cases[] = {
+        {"level 1, every family", 1, {}, 0, plain, {1, 2}},
+        {"level 3, every family", 3, {}, 0, plain, {1, 2, 3}},
+        {"burgers and fries only: three cannot be filled", 3, {{"unlockedHotDogsPlate", 0}, {"unlockedColaCups", 0}}, 0, {"MeatBurger", "Fries"}, {1, 2}},
+        {"cups only", 5, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}}, 0, {"Cup"}, {1}},
+        {"salad only", 2, {{"unlockedSalad", 1}}, 0, {"MeatBurger", "MeatBurgerSalad", "MeatHotDog", "Cup", "Fries"}, {1, 2}},
+        {"every variant", 4, {{"unlockedSalad", 1}, {"unlockedTomato", 1}}, 1,
+         {"MeatBurger", "MeatBurgerSalad", "MeatBurgerTomato", "MeatHotDog", "MeatHotDogKetchup", "Cup", "Fries"}, {1, 2, 3}},
+        {"nothing unlocked", 3, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}, {"unlockedColaCups", 0}}, 0, {}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {"unlockedBurgerPlate", "unlockedHotDogsPlate", "unlockedFries", "unlockedColaCups"}) engine.store().setInt(key, 1);
+        for (const char* key : {"unlockedSalad", "unlockedTomato"}) engine.store().setInt(key, 0);
+        for (const auto& [key, value] : c.equipment) engine.store().setInt(key, value);
+        if (tamborly::GameNavigationController::Instance()) manager().unlockedKatchup = c.ketchup;  // a scene value; the first case opens the scene
+        CustomerHandler& driver = openLevel(c.level);
+        engine.setTimeScale(0);  // no customers of the driver's own meanwhile
+
+        std::set<std::string> kindsSeen;
+        std::set<std::size_t> countsSeen;
+        for (int draw = 0; draw < 300; ++draw) {
+            const auto order = drawOrder(driver);
+            const auto used = static_cast<std::size_t>(std::count_if(order.begin(), order.end(), [](const std::string& k) { return !k.empty(); }));
+            countsSeen.insert(used);
+            for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k].empty(), k >= used) << "places fill from the first";
+            const std::set<std::string> distinct(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(used));
+            EXPECT_EQ(distinct.size(), used) << "no kind twice";
+            EXPECT_LE(std::count_if(order.begin(), order.end(), isBurger), 1);
+            EXPECT_LE(std::count_if(order.begin(), order.end(), isHotDog), 1);
+            kindsSeen.insert(distinct.begin(), distinct.end());
+        }
+        EXPECT_EQ(kindsSeen, c.kinds);
+        EXPECT_EQ(countsSeen, c.counts);
+        engine.setTimeScale(1);
+    }
+    EXPECT_TRUE(log.contains("the order menu is empty"));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The gameplay panel: stored upgrade levels become the unlocked counts and the kitchen's look
+// (open or locked plates, pans or stoves, warmer places that take meat or not); its buttons.
+#include "kitchen_fixture.hpp"
+#include "platform/ui/widget.hpp"
+#include "state/StoredKeys.hpp"
+
+namespace {
+
+using platform::SceneObject;
+using tamborly::GameManager;
+using tamborly::GamePlay;
+using tamborly::GameState;
+using tamborly::testing::KitchenTest;
+
+class EquipmentTest : public KitchenTest {
+protected:
+    template <std::size_t N>
+    static std::vector<std::string> pictures(const std::array<GamePlay::Place, N>& refs) {
+        std::vector<const SceneObject*> places;
+        for (const auto& r : refs) places.push_back(r.get());
+        std::vector<std::string> names;
+        for (const SceneObject* place : places) names.push_back(place->getComponent<platform::ui::Widget>()->pictureName);
+        return names;
+    }
+};
+
+TEST_F(EquipmentTest, AFirstRunStoresOneOfEachAndLocksTheRest) {
+    openLevel(1);
+    for (const char* key : {tamborly::keys::unlockedBurgerPlate, tamborly::keys::unlockedHotDogsPlate, tamborly::keys::unlockedBurgerPan,
+                            tamborly::keys::unlockedHotDogPan, tamborly::keys::unlockedHeater, tamborly::keys::unlockedColaCups, tamborly::keys::unlockedFries}) {
+        EXPECT_EQ(engine.store().getInt(key), 1) << key;
+    }
+    const GameManager& gm = *GameManager::Instance();
+    EXPECT_EQ(gm.unlockedBurgerPlate + gm.unlockedHotDogsPlate + gm.unlockedBurgerPan + gm.unlockedHotDogPan + gm.unlockedHeater, 5);
+    EXPECT_EQ(gm.unlockedSalad, 0);
+    EXPECT_EQ(gm.unlockedTomato, 0);
+    GamePlay& p = panel();
+    EXPECT_EQ(pictures(p.burgerPlateObject), (std::vector<std::string>{"plate_burger", "plate_locked", "plate_locked"}));
+    EXPECT_EQ(pictures(p.hotDogPlateObject), (std::vector<std::string>{"plate_hotdog", "plate_locked", "plate_locked"}));
+    EXPECT_EQ(pictures(p.burgerPanObject), (std::vector<std::string>{"pan_patty", "stove", "stove", "stove"}));
+    EXPECT_EQ(pictures(p.heaterObject), (std::vector<std::string>{"warmer", "", "", ""}));
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.heaterBoxCollider[i]->getComponent<platform::BoxVolume>()->isActiveAndEnabled(), i == 0) << "warmer place " << i;
+    }
+    EXPECT_TRUE(GamePlay::gamestart);
+}
+
+TEST_F(EquipmentTest, UpgradeLevelsOpenTheirPlaces) {
+    openLevel(1, {{tamborly::keys::unlockedBurgerPlate, 3}, {tamborly::keys::unlockedHotDogPan, 2}, {tamborly::keys::unlockedHeater, 4}});
+    GamePlay& p = panel();
+    EXPECT_EQ(pictures(p.burgerPlateObject), (std::vector<std::string>{"plate_burger", "plate_burger", "plate_burger"}));
+    EXPECT_EQ(pictures(p.hotDogPanObject), (std::vector<std::string>{"pan_sausage", "pan_sausage", "stove", "stove"}));
+    EXPECT_EQ(pictures(p.heaterObject), (std::vector<std::string>{"warmer", "warmer", "warmer", "warmer"}));
+    EXPECT_EQ(GameManager::Instance()->unlockedHotDogPan, 2);
+}
+
+TEST_F(EquipmentTest, TheUpgradesOpenAsAPopupOverTheFrozenLevel) {
+    openLevel(1);
+    SceneObject& level = panel().object();
+    auto& panels = tamborly::GameNavigationController::Instance()->panelsTable;
+    const tamborly::PanelTemplate* upgrades = panels.at(GameState::unlockKitchenItems);
+    panels.erase(GameState::unlockKitchenItems);
+    tapOn("UpgradesButton");
+    EXPECT_EQ(engine.time().timeScale, 1.0f) << "without an upgrades panel the level runs on";
+    panels[GameState::unlockKitchenItems] = upgrades;
+    tapOn("UpgradesButton");
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    EXPECT_EQ(tamborly::GameNavigationController::Instance()->NavigationStackPeek(), GameState::unlockKitchenItems);
+    EXPECT_FALSE(level.isBeingDestroyed()) << "the running level stays";
+    EXPECT_TRUE(level.activeInHierarchy());
+}
+
+TEST_F(EquipmentTest, TheMenuButtonLeavesForTheMainMenu) {
+    openLevel(1);
+    tapOn("MenuButton");
+    step();
+    EXPECT_EQ(tamborly::GameNavigationController::Instance()->NavigationStackPeek(), GameState::MainMenu);
+    EXPECT_EQ(engine.findComponent<GamePlay>(), nullptr);
+}
+
+}  // namespace

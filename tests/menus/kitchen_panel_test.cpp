@@ -1,0 +1,167 @@
+// The kitchen upgrades: every price and requirement of the seven stations, the button
+// checks, purchases and the refused ones, hand-edited levels, and the popup over a level.
+#include "menus/kitchenPanel.hpp"
+#include "menus_fixture.hpp"
+#include "platform/trigger_world.hpp"
+#include "state/StoredKeys.hpp"
+
+namespace {
+
+using tamborly::GameState;
+using tamborly::kitchenPanel;
+namespace keys = tamborly::keys;
+
+struct StationCase {
+    const char* name;
+    const char* key;
+    int highest;
+    kitchenPanel::LabelRef kitchenPanel::*price;
+    kitchenPanel::LabelRef kitchenPanel::*requirement;
+    kitchenPanel::ObjectRef kitchenPanel::*button;
+    kitchenPanel::Marks kitchenPanel::*marks;
+    void (kitchenPanel::*buy)(platform::SceneObject&);
+    // coins, experience levels: the upgrade from level 1, 2, 3 (0: not sold)
+    std::array<std::pair<int, int>, 3> prices;
+};
+
+const StationCase kStations[] = {
+    {"burger table top", keys::unlockedBurgerPlate, 3, &kitchenPanel::burgerTopCoin, &kitchenPanel::burgerTopXP,
+     &kitchenPanel::burgerBunUpgrade, &kitchenPanel::burgerTableTop, &kitchenPanel::onClickBurgerTableTop, {{{500, 1}, {1000, 2}, {0, 0}}}},
+    {"hot dog table top", keys::unlockedHotDogsPlate, 3, &kitchenPanel::hotDogTopCoin, &kitchenPanel::hotDogTopXP,
+     &kitchenPanel::hotDogBunUpgrade, &kitchenPanel::hotDogTableTop, &kitchenPanel::onClickHotDogTableTop, {{{600, 2}, {1200, 4}, {0, 0}}}},
+    {"burger pan", keys::unlockedBurgerPan, 4, &kitchenPanel::burgerPanCoin, &kitchenPanel::burgerPanXP, &kitchenPanel::burgerUpgrade,
+     &kitchenPanel::burgerPan, &kitchenPanel::onClickBurgerPan, {{{600, 5}, {1200, 10}, {1800, 15}}}},
+    {"hot dog pan", keys::unlockedHotDogPan, 4, &kitchenPanel::hotDogPanCoin, &kitchenPanel::hotDogPanXP, &kitchenPanel::hotDogUpgrade,
+     &kitchenPanel::hotDogPan, &kitchenPanel::onClickHotDogPan, {{{550, 5}, {1100, 10}, {1650, 15}}}},
+    {"food warmer", keys::unlockedHeater, 4, &kitchenPanel::foodWarmerCoin, &kitchenPanel::foodWarmerXP,
+     &kitchenPanel::foodWarmerUpgrade, &kitchenPanel::foodWarmer, &kitchenPanel::onClickFoodWarmer, {{{300, 4}, {600, 8}, {900, 12}}}},
+    {"french fries", keys::unlockedFries, 3, &kitchenPanel::frenchFriesCoin, &kitchenPanel::frenchFriesXP, &kitchenPanel::friesUpgrade,
+     &kitchenPanel::frenchFries, &kitchenPanel::onClickFrenchFries, {{{200, 3}, {400, 6}, {0, 0}}}},
+    {"coffee cup", keys::unlockedColaCups, 3, &kitchenPanel::coffeeCupCoin, &kitchenPanel::coffeeCupXP, &kitchenPanel::cupUpgrade,
+     &kitchenPanel::coffeeCups, &kitchenPanel::onClickCoffeeCup, {{{50, 1}, {100, 2}, {0, 0}}}},
+};
+
+class KitchenPanelTest : public tamborly::testing::MenusTest {
+protected:
+    // The upgrades opened over a running level, as its button does.
+    kitchenPanel& openShop(int coins, int xpLevel) {
+        store().setString(keys::TotalPlayerCoins, std::to_string(coins));
+        store().setInt(keys::PlayerXpLevel, xpLevel);
+        open();
+        push(GameState::SelectionScene);
+        manager().currentLevel = 1;
+        push(GameState::GamePlay);
+        engine.setTimeScale(0);
+        push(GameState::unlockKitchenItems);
+        return *panel<kitchenPanel>(GameState::unlockKitchenItems);
+    }
+    static bool usable(kitchenPanel& shop, const StationCase& s) {
+        platform::SceneObject& b = *(shop.*s.button);
+        const bool touchable = b.getComponent<platform::BoxVolume>()->enabled();
+        EXPECT_EQ(pictureOf(&b), touchable ? "upgrade_button_enabled" : "upgrade_button_disabled");
+        return touchable;
+    }
+    static int filledMarks(kitchenPanel& shop, const StationCase& s) {
+        int filled = 0;
+        for (const auto& mark : shop.*s.marks) filled += pictureOf(mark.get()) == "upgrade_mark_filled";
+        return filled;
+    }
+};
+
+TEST_F(KitchenPanelTest, EveryUpgradeCostsItsPriceAndRequirementAndIsRefusedWithoutThem) {
+    for (const StationCase& s : kStations) {
+        for (int level = 1; level < s.highest; ++level) {
+            const auto [coins, xp] = s.prices[level - 1];
+            SCOPED_TRACE(std::string(s.name) + " at level " + std::to_string(level));
+            struct Wallet {
+                int coins, xp;
+                bool sold;
+            };
+            for (const Wallet& w : {Wallet{coins - 1, xp, false}, Wallet{coins, xp - 1, false}, Wallet{coins, xp, true}}) {
+                store().setInt(s.key, level);
+                kitchenPanel& shop = openShop(w.coins, w.xp);
+                EXPECT_EQ((shop.*s.price)->text, std::to_string(coins));
+                EXPECT_EQ((shop.*s.requirement)->text, std::to_string(xp));
+                EXPECT_EQ(filledMarks(shop, s), level);
+                EXPECT_EQ(usable(shop, s), w.sold);
+
+                (shop.*s.buy)(*(shop.*s.button));  // what a press reaches, touchable or not
+                EXPECT_EQ(store().getInt(s.key), w.sold ? level + 1 : level);
+                EXPECT_EQ(store().getString(keys::TotalPlayerCoins), std::to_string(w.sold ? 0 : w.coins));
+                EXPECT_EQ(store().getInt(keys::PlayerXpLevel), w.sold ? 0 : w.xp);
+                if (w.sold) {
+                    EXPECT_EQ(shop.totalEarnedLabel->text, "0");
+                    EXPECT_EQ(filledMarks(shop, s), level + 1);
+                    EXPECT_EQ((shop.*s.price)->text, std::to_string(coins / level * (level + 1)));
+                    for (const StationCase& any : kStations) EXPECT_FALSE(usable(shop, any)) << any.name << " with nothing left";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(KitchenPanelTest, FirstRunOpensOnlyTheBurgerTableTopAndTheCoffeeCup) {
+    kitchenPanel& shop = openShop(500, 1);
+    for (const StationCase& s : kStations) {
+        EXPECT_EQ(store().getInt(s.key), 1) << s.name;
+        EXPECT_EQ(usable(shop, s), s.key == keys::unlockedBurgerPlate || s.key == keys::unlockedColaCups) << s.name;
+    }
+    EXPECT_EQ(shop.totalEarnedLabel->text, "500");
+
+    tap("UpgradeButton", find("BURGER PLATES"));  // through the touch, the way a player buys
+    EXPECT_EQ(store().getInt(keys::unlockedBurgerPlate), 2);
+    EXPECT_EQ(shop.burgerTopCoin->text, "1000");
+    EXPECT_EQ(shop.burgerTopXP->text, "2");
+    EXPECT_EQ(store().getString(keys::TotalPlayerCoins), "0");
+}
+
+TEST_F(KitchenPanelTest, AtTheHighestLevelTheButtonStaysUsableAndAPressChangesNothing) {
+    for (const StationCase& s : kStations) store().setInt(s.key, s.highest);
+    kitchenPanel& shop = openShop(100000, 100);
+    for (const StationCase& s : kStations) {
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(usable(shop, s));
+        EXPECT_EQ(filledMarks(shop, s), s.highest);
+        (shop.*s.buy)(*(shop.*s.button));
+        EXPECT_EQ(store().getInt(s.key), s.highest);
+    }
+    EXPECT_EQ(shop.burgerTopCoin->text, "1500") << "the formula's next price, never sold";
+    EXPECT_EQ(shop.burgerTopXP->text, "3");
+    EXPECT_EQ(store().getString(keys::TotalPlayerCoins), "100000");
+    EXPECT_EQ(store().getInt(keys::PlayerXpLevel), 100);
+}
+
+TEST_F(KitchenPanelTest, HandEditedLevelsReadAsTheNearestLevelAndAreLoggedOnce) {
+    store().setInt(keys::unlockedBurgerPan, 9);
+    store().setInt(keys::unlockedHeater, -3);
+    store().setString(keys::unlockedFries, "three");
+    store().setInt(keys::unlockedColaCups, 2147483647);
+    kitchenPanel& shop = openShop(5000, 50);
+    EXPECT_EQ(shop.burgerPanCoin->text, "2400");
+    EXPECT_EQ(shop.foodWarmerCoin->text, "300");
+    EXPECT_EQ(shop.frenchFriesCoin->text, "200");
+    EXPECT_EQ(shop.coffeeCupCoin->text, "150");
+    EXPECT_EQ(log.count("'unlockedBurgerPan' holds 9"), 1u) << "once, though displayed and checked";
+    EXPECT_EQ(log.count("'unlockedHeater' holds -3"), 1u);
+
+    shop.onClickFoodWarmer(*shop.foodWarmerUpgrade);  // bought from the sound level
+    EXPECT_EQ(store().getInt(keys::unlockedHeater), 2);
+    shop.onClickBurgerPan(*shop.burgerUpgrade);  // already past the highest level
+    EXPECT_EQ(store().getInt(keys::unlockedBurgerPan), 9);
+}
+
+TEST_F(KitchenPanelTest, OverALevelItKeepsTheLevelFrozenAndClosingResumesTheSameLevel) {
+    kitchenPanel& shop = openShop(500, 1);
+    const auto* level = panel<tamborly::BasePanel>(GameState::GamePlay);
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->object().activeInHierarchy()) << "the level stays shown under the popup";
+    shop.onClickBurgerTableTop(*shop.burgerBunUpgrade);
+    step(3);
+    EXPECT_EQ(engine.time().timeScale, 0);
+    tap("CloseButton", &shop.object());
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+    EXPECT_EQ(panel<tamborly::BasePanel>(GameState::GamePlay), level) << "not re-created: the level goes on";
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The results: title, numbers, stars, the unlock on a win, and the balance credited once per
+// level end, won or lost; its buttons back to the grid, a restart and the main menu.
+#include "menus/LevelCompletePanel.hpp"
+#include "menus/SelectionScreen.hpp"
+#include "menus_fixture.hpp"
+#include "state/StoredKeys.hpp"
+
+namespace {
+
+using tamborly::GameState;
+using tamborly::LevelCompletePanel;
+namespace keys = tamborly::keys;
+
+class LevelCompleteTest : public tamborly::testing::MenusTest {
+protected:
+    struct Result {
+        int level;
+        bool won;
+        int coins, tips, served, lost, stars;
+    };
+
+    // The player chose `level` on the grid, played it, and the level ended with `result`.
+    LevelCompletePanel& endLevel(const Result& result) {
+        open();
+        push(GameState::SelectionScene);
+        manager().currentLevel = result.level;
+        push(GameState::GamePlay);
+        return showResults(result);
+    }
+    LevelCompletePanel& showResults(const Result& result) {
+        manager().levelWin = result.won;
+        manager().coinsEarned = result.coins;
+        manager().tipsEarned = result.tips;
+        manager().customerServed = result.served;
+        manager().customerLost = result.lost;
+        manager().starsCount = result.stars;
+        push(GameState::LevelComplete);
+        return *panel<LevelCompletePanel>(GameState::LevelComplete);
+    }
+    std::string balance() { return store().getString(keys::TotalPlayerCoins); }
+};
+
+TEST_F(LevelCompleteTest, ShowsTheLevelCreditsTheBalanceAndUnlocksOnlyOnAWin) {
+    struct Case {
+        const char* storedBalance;
+        Result result;
+        const char* title;
+        const char* earnedNow;
+        const char* total;
+        int filledStars;
+        bool particles;
+    };
+    const Case cases[] = {
+        {"500", {3, true, 70, 15, 9, 1, 3}, "LEVEL 3 COMPLETED", "85", "585", 3, true},
+        {"500", {1, false, 30, 5, 4, 6, 2}, "LEVEL 1 FAILED", "35", "535", 2, false},  // a loss credits too
+        {"120", {50, true, 540, 0, 59, 0, 1}, "LEVEL 50 COMPLETED", "540", "660", 1, true},
+        {"7", {2, false, 0, 0, 0, 11, 0}, "LEVEL 2 FAILED", "0", "7", 0, false},
+        {"2147483600", {4, true, 90, 10, 12, 1, 3}, "LEVEL 4 COMPLETED", "100", "2147483647", 3, true},  // stops at the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        store().deleteAll();
+        store().setString(keys::TotalPlayerCoins, c.storedBalance);
+        LevelCompletePanel& results = endLevel(c.result);
+        EXPECT_EQ(results.levelTextLabel->text, c.title);
+        EXPECT_EQ(results.coinsEarnedLabel->text, std::to_string(c.result.coins));
+        EXPECT_EQ(results.tipsEarnedLabel->text, std::to_string(c.result.tips));
+        EXPECT_EQ(results.customerServedLabel->text, std::to_string(c.result.served));
+        EXPECT_EQ(results.customerLostLabel->text, std::to_string(c.result.lost));
+        EXPECT_EQ(results.earnedNowLabel->text, c.earnedNow);
+        EXPECT_EQ(results.totalEarnedLabel->text, c.total);
+        EXPECT_EQ(balance(), c.total);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(pictureOf(results.stars[i].get()), i < c.filledStars ? "star_big_filled" : "star_big_empty") << "star " << i;
+        }
+        EXPECT_EQ(results.particles->activeSelf(), c.particles);
+        // "Level" + level number is the key of the level after it.
+        EXPECT_EQ(store().getInt(keys::LevelLockStatus(c.result.level)), c.result.won ? 1 : 0);
+        EXPECT_EQ(store().getInt(keys::LevelLockStatus(c.result.level + 1)), 0) << "one level only";
+    }
+}
+
+TEST_F(LevelCompleteTest, ABalanceThatDoesNotParseCountsAsNothingAndIsLoggedOnce) {
+    store().setString(keys::TotalPlayerCoins, "12x");
+    LevelCompletePanel& results = endLevel({1, true, 60, 10, 10, 0, 2});
+    EXPECT_EQ(results.totalEarnedLabel->text, "70");
+    EXPECT_EQ(balance(), "70");
+    EXPECT_EQ(log.count("coin balance '12x'"), 1u);
+}
+
+TEST_F(LevelCompleteTest, ALevelEndCreditsOnceWhateverShowsTheResultsAgain) {
+    endLevel({2, false, 40, 10, 8, 3, 1});
+    EXPECT_EQ(balance(), "550");
+
+    runner.pressBack();  // not during play: no pause menu that could restart the results
+    step(2);
+    EXPECT_FALSE(find("PauseMenu"));
+    EXPECT_EQ(engine.time().timeScale, 1);
+
+    navigation().PopMenuToState(GameState::LevelComplete);  // the same results made again
+    step(2);
+    ASSERT_NE(panel<LevelCompletePanel>(GameState::LevelComplete), nullptr);
+    EXPECT_EQ(balance(), "550");
+    EXPECT_EQ(panel<LevelCompletePanel>(GameState::LevelComplete)->totalEarnedLabel->text, "550");
+
+    tap("RestartButton", &panel<LevelCompletePanel>(GameState::LevelComplete)->object());
+    showResults({2, false, 40, 10, 8, 3, 1});  // the restarted level's own end
+    EXPECT_EQ(balance(), "600");
+}
+
+TEST_F(LevelCompleteTest, ButtonsLeadToTheGridARestartOrTheMainMenu) {
+    auto resultsPanel = [&] { return &panel<LevelCompletePanel>(GameState::LevelComplete)->object(); };
+    endLevel({4, true, 90, 10, 12, 1, 2});
+    const auto* firstLevel = panel<tamborly::BasePanel>(GameState::GamePlay);
+    tap("RestartButton", resultsPanel());
+    EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+    EXPECT_NE(panel<tamborly::BasePanel>(GameState::GamePlay), firstLevel) << "the level starts over";
+    EXPECT_EQ(manager().currentLevel, 4);
+    EXPECT_EQ(panel<LevelCompletePanel>(GameState::LevelComplete), nullptr);
+
+    showResults({4, true, 90, 10, 12, 1, 2});
+    engine.setTimeScale(0);
+    tap("NextButton", resultsPanel());
+    EXPECT_EQ(navigation().navigationStack, (std::vector<GameState>{GameState::MainMenu, GameState::SelectionScene}));
+    EXPECT_EQ(engine.time().timeScale, 1);
+    auto* grid = panel<tamborly::SelectionScreen>(GameState::SelectionScene);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(pictureOf(grid->gridITems[4].get()), "level_button_enabled") << "level 5 is open now";
+    EXPECT_EQ(pictureOf(grid->gridITems[4]->child(4)->child(0)), "level_star_empty");
+
+    tap(*grid->gridITems[3]);
+    showResults({4, false, 20, 0, 3, 9, 0});
+    tap("MainMenuButton", resultsPanel());
+    EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The splash, the main menu's start-up and buttons, and the in-game button strip.
+#include "kitchen/GamePlay.hpp"
+#include "menus/BaseButtonsMenu.hpp"
+#include "menus/MainMenuPanel.hpp"
+#include "menus_fixture.hpp"
+#include "scene/AdsScene.hpp"
+#include "platform/audio/audio_device.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/tween.hpp"
+
+namespace {
+
+using tamborly::GameState;
+using tamborly::MainMenuPanel;
+
+class MainMenuTest : public tamborly::testing::MenusTest {
+protected:
+    ~MainMenuTest() override { platform::audio::AudioDevice::current().setListenerVolume(1); }
+    MainMenuPanel& mainMenu() { return *panel<MainMenuPanel>(GameState::MainMenu); }
+};
+
+TEST_F(MainMenuTest, TheSplashLoadsTheMainSceneTwoSecondsAfterItStarts) {
+    tamborly::scenes::registerSplash(engine);
+    engine.registerScene("UIScene", tamborly::testing::buildMenuScene);
+    engine.loadScene(tamborly::scenes::SplashScene);
+    step();
+    ASSERT_EQ(engine.sceneName(), "Splash");
+    runner.runFor(1.95);
+    EXPECT_EQ(engine.sceneName(), "Splash");
+    EXPECT_NE(find("Logo"), nullptr);
+    runner.runFor(0.1);
+    step();
+    EXPECT_EQ(engine.sceneName(), "UIScene");
+    EXPECT_EQ(find("Splash"), nullptr);
+    EXPECT_NE(panel<MainMenuPanel>(GameState::MainMenu), nullptr);
+}
+
+TEST_F(MainMenuTest, StartUpTurnsThePauseKeyOffAndStartsTheMenuMusic) {
+    tamborly::GamePlay::gamestart = true;
+    open();
+    EXPECT_FALSE(tamborly::GamePlay::gamestart);
+    EXPECT_FALSE(mainMenu().restoreButton->activeSelf());
+    const auto* music = tamborly::SoundManager::Instance()->object().getComponent<platform::audio::AudioSource>();
+    EXPECT_EQ(music->clip(), tamborly::SoundManager::Instance()->menuBGSound);
+    EXPECT_TRUE(mainMenu().isInvoking("hoverInSound"));
+    runner.runFor(1.1);
+    EXPECT_FALSE(mainMenu().isInvoking("hoverInSound"));
+}
+
+TEST_F(MainMenuTest, TheMenuStartsTheAdServiceAndTheResultsAskForAnInterstitial) {
+    engine.registerScene("WithAds", [](platform::Engine& e) {
+        tamborly::scenes::buildAds(e, 7);
+        tamborly::testing::buildMenuScene(e);
+    });
+    engine.loadScene("WithAds");
+    step(2);
+    auto* ads = engine.findComponent<tamborly::LocalAdService>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->initialised());
+    push(GameState::SelectionScene);
+    push(GameState::GamePlay);
+    ASSERT_EQ(ads->fullScreenCard(), nullptr);
+    push(GameState::LevelComplete);
+    EXPECT_NE(ads->fullScreenCard(), nullptr);
+}
+
+TEST_F(MainMenuTest, ButtonsPushTheirScreens) {
+    struct Case {
+        const char* button;
+        GameState pushed;
+    };
+    for (const Case& c : {Case{"PlayButton", GameState::SelectionScene}, Case{"DailyBonusButton", GameState::dailyBonus},
+                          Case{"StoreButton", GameState::Store}, Case{"FeedbackButton", GameState::RateUs}}) {
+        SCOPED_TRACE(c.button);
+        open();
+        tap(c.button, &mainMenu().object());
+        EXPECT_EQ(navigation().navigationStack, (std::vector<GameState>{GameState::MainMenu, c.pushed}));
+    }
+}
+
+TEST_F(MainMenuTest, TheSoundToggleMutesEverythingAndANewMenuShowsItsScenePicture) {
+    open();
+    auto& device = platform::audio::AudioDevice::current();
+    tap("SoundButton", &mainMenu().object());
+    EXPECT_EQ(device.listenerVolume(), 0);
+    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_mute");
+    push(GameState::SelectionScene);
+    navigation().PopMenu();
+    step(2);
+    EXPECT_EQ(device.listenerVolume(), 0) << "still muted";
+    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_sound") << "the scene picture until pressed";
+    tap("SoundButton", &mainMenu().object());
+    EXPECT_EQ(device.listenerVolume(), 1);
+    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_sound");
+}
+
+TEST_F(MainMenuTest, MoreGamesComesAliveOnlyWhenAvailable) {
+    open();
+    platform::SceneObject& button = *mainMenu().moreGamesButton;
+    step(3);
+    EXPECT_FALSE(button.getComponent<platform::BoxVolume>()->enabled());
+    EXPECT_FALSE(mainMenu().isAlreadyIn);
+    manager().moreGamesAvailable = true;
+    step();
+    EXPECT_TRUE(mainMenu().isAlreadyIn);
+    EXPECT_TRUE(button.getComponent<platform::BoxVolume>()->enabled());
+    EXPECT_TRUE(button.getComponent<platform::ui::ScaleTween>()->enabled());
+    EXPECT_FLOAT_EQ(button.getComponent<platform::ui::Widget>()->color.a, 1);
+    tap(button);
+    EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu}) << "it opens nothing";
+}
+
+TEST_F(MainMenuTest, TheStripSlidesOnceAtATimeAndSwitchesTheSoundFlag) {
+    open();
+    platform::SceneObject& holder = engine.createObject("Holder", find("Camera"));
+    platform::SceneObject& strip = tamborly::scenes::addButtonStrip(holder, {}, {});
+    step();
+    auto& menu = *strip.getComponent<tamborly::BaseButtonsMenu>();
+    auto slid = [&] { return menu.SoundButton->localPosition.y; };
+
+    tap(*menu.MenuButton);
+    EXPECT_TRUE(menu.isMenuExpanded);
+    EXPECT_FALSE(menu.isEnable);
+    tap(*menu.MenuButton);  // before the slide ends: ignored
+    EXPECT_TRUE(menu.isMenuExpanded);
+    runner.runFor(0.4);
+    EXPECT_TRUE(menu.isEnable);
+    EXPECT_FLOAT_EQ(slid(), -288);
+
+    tap(*menu.SoundButton);
+    EXPECT_TRUE(manager().isSoundPaused);
+    EXPECT_EQ(pictureOf(menu.SoundButton.get()), "button_mute");
+    tap(*menu.SoundButton);
+    EXPECT_FALSE(manager().isSoundPaused);
+    EXPECT_EQ(pictureOf(menu.SoundButton.get()), "button_sound");
+
+    tap(*menu.MenuButton);
+    runner.runFor(0.4);
+    EXPECT_FALSE(menu.isMenuExpanded);
+    EXPECT_FLOAT_EQ(slid(), 0);
+}
+
+}  // namespace
