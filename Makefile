@@ -24,3 +24,15 @@ bench: build
 
 clean:
 	rm -rf build
+
+# The browser build: build/web/tamborly.html (.js, .wasm, .data), then its test in headless
+# Chromium. scripts/web-deps installs what it needs and builds its libraries once.
+.PHONY: web test-web
+
+web:
+	@scripts/web-deps
+	cmake --preset web
+	cmake --build --preset web
+
+test-web: web
+	@tests/web/run

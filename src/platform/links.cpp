@@ -12,6 +12,19 @@
 
 extern char** environ;
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A new tab that cannot reach back into the game's page. Browsers allow it shortly after a
+// tap, which is when the game opens links.
+EM_JS(int, tamborly_open_in_browser, (const char* link), {
+    var opened = window.open(UTF8ToString(link), "_blank");
+    if (!opened) return 0;
+    opened.opener = null;
+    return 1;
+});
+#endif
+
 namespace platform::links {
 
 namespace {
@@ -48,6 +61,20 @@ bool open(std::string_view link) {
         log::info("link not opened (no opener): {}", link);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // Only web and mail addresses: anything else in a new tab could run in the page's name.
+    if (!link.starts_with("https://") && !link.starts_with("http://") && !link.starts_with("mailto:")) {
+        log::warning("link '{}' refused", link);
+        return false;
+    }
+    const std::string address(link);
+    if (!tamborly_open_in_browser(address.c_str())) {
+        log::warning("the browser did not open a link: {}", link);
+        return false;
+    }
+    log::info("opening link in the browser: {}", link);
+    return true;
+#else
     std::string argument(link);
     std::string name = program;
     std::vector<char*> argv{name.data(), argument.data(), nullptr};
@@ -59,6 +86,7 @@ bool open(std::string_view link) {
     }
     log::info("opening link with {}: {}", program, link);
     return true;
+#endif
 }
 
 }  // namespace platform::links

@@ -4,6 +4,9 @@
 #include "platform/settings_store.hpp"
 
 #include "platform/log.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web_storage.hpp"
+#endif
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -66,6 +69,9 @@ void createFolders(const std::string& file) {
     fs::path folder;
     for (const fs::path& part : fs::path(file).parent_path()) {
         folder /= part;
+#ifdef __EMSCRIPTEN__
+        if (fs::is_directory(folder)) continue;  // its mkdir answers EINVAL, not EEXIST, for "/"
+#endif
         if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) continue;
         const int error = errno;
         throw systemError(error, "cannot create folder '" + folder.string() + "'");
@@ -435,6 +441,9 @@ void SettingsStore::commit() {
     unsaved_ = false;
     wipePending_ = false;
     lastCommitAt_ = now_;
+#ifdef __EMSCRIPTEN__
+    web::keepFolder();  // the browser's files live in memory until written out
+#endif
 }
 
 // Opens the file, keeping a damaged one aside. Values it holds that this run has not written

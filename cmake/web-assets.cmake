@@ -1,0 +1,157 @@
+# Stages what the browser build packs into tamborly.data, run as a script at build time:
+#
+#   OUT/assets/pictures   the SVG pictures and their manifest, as they are
+#   OUT/assets/sounds     the built effects and music, encoded again for a download
+#   OUT/assets/voices     the built voice lines, encoded again at speech quality
+#   OUT/fonts             the game's fonts, cut down to the characters its sources hold
+#
+# Only what is missing or older than its source is redone, and staged files whose source is
+# gone are removed. STAMP is touched when anything changed, so the link runs again then only.
+#
+#   cmake -DSOURCE_DIR=... -DBUILT_ASSETS=... -DOUT=... -DSTAMP=... -DSOX=... \
+#         -DFONT_SUBSETTER=... -P cmake/web-assets.cmake
+
+cmake_minimum_required(VERSION 3.22)
+
+foreach(required SOURCE_DIR BUILT_ASSETS OUT STAMP SOX FONT_SUBSETTER)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "web-assets.cmake: -D${required}=... is required")
+  endif()
+endforeach()
+
+set(changed FALSE)
+
+function(_run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "web-assets.cmake: '${command}' failed: ${errors}")
+  endif()
+endfunction()
+
+function(_is_stale output input result)
+  if(NOT EXISTS "${output}" OR "${input}" IS_NEWER_THAN "${output}")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Removes files in FOLDER that are not in KEEP (full paths).
+function(_remove_strays folder keep)
+  file(GLOB staged "${folder}/*")
+  foreach(file IN LISTS staged)
+    if(NOT file IN_LIST keep)
+      file(REMOVE "${file}")
+      set(changed TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+function(_stage_pictures)
+  set(folder "${OUT}/assets/pictures")
+  file(MAKE_DIRECTORY "${folder}")
+  file(GLOB pictures "${SOURCE_DIR}/assets/pictures/*.svg")
+  list(APPEND pictures "${SOURCE_DIR}/assets/pictures/manifest.json")
+  set(staged)
+  foreach(picture IN LISTS pictures)
+    get_filename_component(name "${picture}" NAME)
+    set(output "${folder}/${name}")
+    list(APPEND staged "${output}")
+    _is_stale("${output}" "${picture}" stale)
+    if(stale)
+      file(COPY_FILE "${picture}" "${output}")
+      set(changed TRUE)
+    endif()
+  endforeach()
+  _remove_strays("${folder}" "${staged}")
+  set(changed ${changed} PARENT_SCOPE)
+endfunction()
+
+# Every clip of one built folder through sox with the given options.
+function(_stage_clips kind)
+  set(folder "${OUT}/assets/${kind}")
+  file(MAKE_DIRECTORY "${folder}")
+  file(GLOB clips "${BUILT_ASSETS}/${kind}/*.ogg")
+  list(FILTER clips EXCLUDE REGEX "\\.part\\.ogg$")  # a recipe half-way through
+  if(NOT clips)
+    message(FATAL_ERROR "web-assets.cmake: no built ${kind} in ${BUILT_ASSETS}/${kind}")
+  endif()
+  set(staged)
+  foreach(clip IN LISTS clips)
+    get_filename_component(name "${clip}" NAME)
+    set(output "${folder}/${name}")
+    list(APPEND staged "${output}")
+    _is_stale("${output}" "${clip}" stale)
+    if(stale)
+      _run("${SOX}" "${clip}" ${ARGN} "${output}.part.ogg")
+      file(RENAME "${output}.part.ogg" "${output}")
+      set(changed TRUE)
+    endif()
+  endforeach()
+  _remove_strays("${folder}" "${staged}")
+  set(changed ${changed} PARENT_SCOPE)
+endfunction()
+
+# The characters the fonts keep: printable ASCII and every character the sources hold, which
+# is where every label's text comes from. The list is rewritten only when a source changed.
+function(_write_used_characters text_file)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.hpp")
+  set(stale FALSE)
+  if(NOT EXISTS "${text_file}")
+    set(stale TRUE)
+  endif()
+  foreach(source IN LISTS sources)
+    if("${source}" IS_NEWER_THAN "${text_file}")
+      set(stale TRUE)
+    endif()
+  endforeach()
+  if(NOT stale)
+    return()
+  endif()
+  set(text " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\n")
+  foreach(source IN LISTS sources)
+    file(READ "${source}" content)
+    string(APPEND text "${content}")
+  endforeach()
+  file(WRITE "${text_file}.new" "${text}")
+  file(RENAME "${text_file}.new" "${text_file}")
+endfunction()
+
+function(_stage_fonts)
+  set(folder "${OUT}/fonts")
+  file(MAKE_DIRECTORY "${folder}")
+  set(text_file "${OUT}/used-characters.txt")
+  _write_used_characters("${text_file}")
+  set(staged)
+  foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    set(font "/usr/share/fonts/truetype/dejavu/${name}")
+    if(NOT EXISTS "${font}")
+      message(FATAL_ERROR "web-assets.cmake: '${font}' missing (Debian package fonts-dejavu-core)")
+    endif()
+    set(output "${folder}/${name}")
+    list(APPEND staged "${output}")
+    _is_stale("${output}" "${font}" stale_font)
+    _is_stale("${output}" "${text_file}" stale_text)
+    if(stale_font OR stale_text)
+      # Hints are left out: FreeType's own hinter draws these sizes as well, at a third of
+      # the bytes.
+      _run("${FONT_SUBSETTER}" "${font}" "--text-file=${text_file}" --no-hinting
+           "--output-file=${output}.part")
+      file(RENAME "${output}.part" "${output}")
+      set(changed TRUE)
+    endif()
+  endforeach()
+  _remove_strays("${folder}" "${staged}")
+  set(changed ${changed} PARENT_SCOPE)
+endfunction()
+
+_stage_pictures()
+# Effects and music at Vorbis quality 0; the voices are speech: 16 kHz at quality -1.
+_stage_clips(sounds -C 0)
+_stage_clips(voices -r 16000 -C -1)
+_stage_fonts()
+
+if(changed OR NOT EXISTS "${STAMP}")
+  file(TOUCH "${STAMP}")
+endif()

@@ -1,0 +1,98 @@
+# The browser build (cmake --preset web): the game as tamborly.html, .js, .wasm and .data.
+# Read right after project() through CMAKE_PROJECT_INCLUDE, so the project's own files stay as
+# they are; the link is set up once the whole project has been read and the game target and
+# its sounds exist.
+include_guard(GLOBAL)
+
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "cmake/web.cmake belongs to the browser build: cmake --preset web")
+endif()
+
+set(CMAKE_EXECUTABLE_SUFFIX ".html")
+
+# Every compile and link sees the toolchain's environment, so a plain `cmake --build build/web`
+# works as well as the preset.
+set(_tamborly_web_environment "${CMAKE_COMMAND}" -E env "EM_CACHE=$ENV{EM_CACHE}" "EM_FROZEN_CACHE="
+    "NODE_PATH=$ENV{NODE_PATH}")
+set(CMAKE_CXX_COMPILER_LAUNCHER ${_tamborly_web_environment})
+set(CMAKE_CXX_LINKER_LAUNCHER ${_tamborly_web_environment})
+
+# Routines hand over by symmetric transfer, a tail call that only unoptimised code leaves to
+# the engine; optimised builds run without wasm tail calls, which older phone browsers lack.
+add_compile_options($<$<CONFIG:Debug>:-mtail-call>)
+add_link_options($<$<CONFIG:Debug>:-mtail-call>)
+
+# What this C++ library lacks, given to every source; its coroutines are still experimental.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/web/float_from_chars.hpp"
+                    -Wno-deprecated-experimental-coroutine)
+
+# The game catches exceptions (the store's faults, bad data); the browser's own exception
+# handling is smaller and faster than Emscripten's emulation of it.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# SDL2_image's installed package asks for libpng even though its own decoder reads PNG.
+if(NOT TARGET PNG::PNG)
+  add_library(PNG::PNG INTERFACE IMPORTED)
+endif()
+
+find_program(TAMBORLY_FONT_SUBSETTER pyftsubset)
+if(NOT TAMBORLY_FONT_SUBSETTER)
+  message(FATAL_ERROR "'pyftsubset' was not found; run scripts/web-deps (Debian package fonttools)")
+endif()
+
+function(_tamborly_web_link)
+  # The SDL libraries were built static, and name their targets so; the project asks by the
+  # plain names.
+  foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+    if(NOT TARGET ${library}::${library} AND TARGET ${library}::${library}-static)
+      add_library(${library}::${library} ALIAS ${library}::${library}-static)
+    endif()
+  endforeach()
+
+  set(staging "${CMAKE_BINARY_DIR}/web-assets")
+  set(stamp "${staging}/packed.stamp")
+  add_custom_target(tamborly_web_assets
+    COMMAND "${CMAKE_COMMAND}"
+      "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "-DBUILT_ASSETS=${CMAKE_BINARY_DIR}/assets"
+      "-DOUT=${staging}"
+      "-DSTAMP=${stamp}"
+      "-DSOX=${TAMBORLY_SOX}"
+      "-DFONT_SUBSETTER=${TAMBORLY_FONT_SUBSETTER}"
+      -P "${CMAKE_SOURCE_DIR}/cmake/web-assets.cmake"
+    BYPRODUCTS "${stamp}"
+    COMMENT "Staging pictures, sounds and fonts for the browser"
+    VERBATIM)
+  add_dependencies(tamborly_web_assets tamborly_sounds)
+  add_dependencies(tamborly tamborly_web_assets)
+
+  # Two names need a '$', which no build tool passes through untouched: a response file.
+  set(library_functions "${CMAKE_BINARY_DIR}/web-library-functions.rsp")
+  file(WRITE "${library_functions}"
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
+
+  set(shell "${CMAKE_SOURCE_DIR}/web/shell.html")
+  set_property(TARGET tamborly APPEND PROPERTY LINK_DEPENDS "${stamp}" "${shell}")
+  target_link_options(tamborly PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web
+    -sMINIFY_HTML=0
+    -sEXPORTED_RUNTIME_METHODS=ccall
+    -lidbfs.js
+    "--shell-file=${shell}"
+    "SHELL:--preload-file ${staging}/assets@/assets"
+    # The game opens its fonts where Debian keeps them.
+    "SHELL:--preload-file ${staging}/fonts@/usr/share/fonts/truetype/dejavu"
+    "@${library_functions}")
+
+  # The page's own pictures sit next to it.
+  add_custom_command(TARGET tamborly POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different
+      "${CMAKE_SOURCE_DIR}/web/turn-phone.svg" "${CMAKE_BINARY_DIR}/turn-phone.svg"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different
+      "${CMAKE_SOURCE_DIR}/assets/pictures/MeatBurger.svg" "${CMAKE_BINARY_DIR}/icon.svg"
+    VERBATIM)
+endfunction()
+
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tamborly_web_link)

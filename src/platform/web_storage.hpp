@@ -1,0 +1,23 @@
+// web_storage.hpp - keeping a folder of files in the browser's storage (IndexedDB), for the
+// browser build only. The browser's file system lives in memory: the folder is read in from
+// storage once, before anything opens a file in it, and written out after each change.
+#pragma once
+
+#ifdef __EMSCRIPTEN__
+
+#include <functional>
+#include <string>
+
+namespace platform::web {
+
+// Mounts `folder` on the browser's storage and reads its files in; calls `ready` once they
+// are there (or, when the storage cannot be read, at once with an empty folder, logged).
+void loadKeptFolder(const std::string& folder, std::function<void()> ready);
+
+// Writes the folder out. Asynchronous: one write runs at a time; calls made while one runs
+// are gathered into a single write after it.
+void keepFolder();
+
+}  // namespace platform::web
+
+#endif
