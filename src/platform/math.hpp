@@ -52,6 +52,36 @@ private:
     static Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 };
 
+// A rotation and scale (a 3 x 3 matrix, by rows) and then a translation: an object's whole
+// local-to-world mapping, composed once so that many points cost one matrix product each.
+struct Affine {
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vec3 t;
+
+    Vec3 apply(Vec3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + t.x, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + t.y,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + t.z};
+    }
+    // The mapping of a parent applied after this one.
+    static Affine of(Quat rotation, Vec3 scale, Vec3 position) {
+        const Vec3 ex = rotation.rotate({scale.x, 0, 0}), ey = rotation.rotate({0, scale.y, 0}), ez = rotation.rotate({0, 0, scale.z});
+        Affine a;
+        a.m[0][0] = ex.x, a.m[0][1] = ey.x, a.m[0][2] = ez.x;
+        a.m[1][0] = ex.y, a.m[1][1] = ey.y, a.m[1][2] = ez.y;
+        a.m[2][0] = ex.z, a.m[2][1] = ey.z, a.m[2][2] = ez.z;
+        a.t = position;
+        return a;
+    }
+    friend Affine operator*(const Affine& outer, const Affine& inner) {
+        Affine r;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) r.m[i][j] = outer.m[i][0] * inner.m[0][j] + outer.m[i][1] * inner.m[1][j] + outer.m[i][2] * inner.m[2][j];
+        }
+        r.t = outer.apply(inner.t);
+        return r;
+    }
+};
+
 // Colour with channels in 0..1; `a` is the opacity.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

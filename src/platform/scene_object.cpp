@@ -58,6 +58,12 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
     return p;
 }
 
+Affine SceneObject::worldTransform() const {
+    Affine world = Affine::of(localRotation, localScale, localPosition);
+    for (const SceneObject* o = parent_; o; o = o->parent_) world = Affine::of(o->localRotation, o->localScale, o->localPosition) * world;
+    return world;
+}
+
 Vec3 SceneObject::toLocal(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->toLocal(world) : world;
     const Vec3 unrotated = localRotation.inverse().rotate(inParent - localPosition);

@@ -51,6 +51,7 @@ public:
     Quat worldRotation() const;
     Vec3 worldScale() const;
     Vec3 toWorld(Vec3 local) const;   // a point in this object's space to world space
+    Affine worldTransform() const;    // the same mapping, for many points at once
     Vec3 toLocal(Vec3 world) const;
 
     // ---- components ----

@@ -8,12 +8,12 @@
 namespace platform {
 
 Box2 BoxVolume::worldBox() const {
-    const SceneObject& o = object();
+    const Affine toWorld = object().worldTransform();  // one walk up the parents, four corners
     const Vec3 half = size * 0.5f;
     Box2 box{1e30f, 1e30f, -1e30f, -1e30f};
     for (const float sx : {-1.0f, 1.0f}) {
         for (const float sy : {-1.0f, 1.0f}) {
-            const Vec3 corner = o.toWorld({center.x + sx * half.x, center.y + sy * half.y, center.z});
+            const Vec3 corner = toWorld.apply({center.x + sx * half.x, center.y + sy * half.y, center.z});
             box.minX = std::min(box.minX, corner.x);
             box.minY = std::min(box.minY, corner.y);
             box.maxX = std::max(box.maxX, corner.x);

@@ -89,6 +89,24 @@ TEST_F(TriggerTest, AnObjectNeverTouchesItsOwnParts) {
     EXPECT_TRUE(part.contacts->counts.empty());
 }
 
+TEST_F(TriggerTest, TheComposedWorldTransformMapsPointsAsTheParentsDo) {
+    SceneObject& root = engine.createObject("root");
+    root.localScale = {1.0f / 360, 1.0f / 360, 1};
+    SceneObject& board = engine.createObject("board", &root);
+    board.localPosition = {120, -40, 0};
+    board.localRotation = platform::Quat::fromDegreesZ(30);
+    board.localScale = {2, 0.5f, 1};
+    SceneObject& item = engine.createObject("item", &board);
+    item.localPosition = {10, 20, 0};
+    item.localRotation = platform::Quat::fromDegreesZ(-75);
+    const platform::Affine composed = item.worldTransform();
+    for (const platform::Vec3 p : {platform::Vec3{0, 0, 0}, platform::Vec3{50, -30, 0}, platform::Vec3{-7, 11, 0}}) {
+        const platform::Vec3 walked = item.toWorld(p), mapped = composed.apply(p);
+        EXPECT_NEAR(walked.x, mapped.x, 1e-5f);
+        EXPECT_NEAR(walked.y, mapped.y, 1e-5f);
+    }
+}
+
 TEST_F(TriggerTest, DestroyingInsideAContactIsSafe) {
     Body a = body("a", 0), b = body("b", 5), c = body("c", -5);
     a.contacts->onEnter = [&](BoxVolume& other) { engine.destroy(other.object()); };
