@@ -6,7 +6,7 @@
 #include "ads/AdManager.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
-#include "scene/StorePanels.hpp"
+#include "scene/SceneParts.hpp"
 
 namespace tamborly::scenes {
 

@@ -22,6 +22,7 @@
 #include "scene/CustomerScene.hpp"
 #include "scene/KitchenItems.hpp"
 #include "scene/KitchenLayout.hpp"
+#include "scene/SceneParts.hpp"
 #include "visual/DestroyAfterTime.hpp"
 
 #include <span>
@@ -46,20 +47,8 @@ enum Depth : int {
     kHud = 30,
 };
 
-SceneObject& child(SceneObject& parent, std::string name, Vec3 position = {}) {
-    SceneObject& object = parent.engine().createObject(std::move(name), &parent);
-    object.localPosition = position;
-    return object;
-}
-
-Widget& picture(SceneObject& object, const char* pictureName, int depth, float scale = 1) {
-    auto& widget = object.addComponent<Widget>();
-    widget.setPicture(pictureName);
-    widget.width *= scale;
-    widget.height *= scale;
-    widget.depth = depth;
-    return widget;
-}
+using parts::child;
+using parts::picture;
 
 // A picture that is also a touch area (a station's button).
 SceneObject& touchable(SceneObject& parent, std::string name, Vec3 position, const char* pictureName, int depth, float scale = 1) {

@@ -1,5 +1,6 @@
 // KitchenItems.cpp - the counter items' templates: pictures, touch boxes, depths, effects.
 #include "scene/KitchenItems.hpp"
+#include "scene/SceneParts.hpp"
 
 #include "kitchen/Burger.hpp"
 #include "kitchen/BurgerParent.hpp"
@@ -29,11 +30,7 @@ using platform::SceneObject;
 using platform::Vec3;
 using platform::ui::Widget;
 
-SceneObject& child(SceneObject& parent, std::string name, Vec3 at = {}) {
-    SceneObject& object = parent.engine().createObject(std::move(name), &parent);
-    object.localPosition = at;
-    return object;
-}
+using parts::child;
 
 // A drag handle: touch box, drag, spring-back home from its start, and a widget.
 Widget& handle(SceneObject& object, Vec3 box, int depth, const char* picture = "") {

@@ -2,6 +2,7 @@
 // wiring of their buttons to the panels' handlers. Each screen draws in its own band of
 // depths, so a popup is drawn and touched above whatever it covers.
 #include "scene/MenuPanels.hpp"
+#include "scene/SceneParts.hpp"
 
 #include "audio/SoundManager.hpp"
 #include "menus/BaseButtonsMenu.hpp"
@@ -56,20 +57,8 @@ constexpr platform::Color kInk{0.353f, 0.227f, 0.133f, 1};  // the outline brown
 constexpr platform::Color kWhite{1, 1, 1, 1};
 constexpr float kRoundButton = 120;  // canvas px of the round buttons' picture
 
-SceneObject& child(SceneObject& parent, std::string name, Vec3 at = {}) {
-    SceneObject& made = parent.engine().createObject(std::move(name), &parent);
-    made.localPosition = at;
-    return made;
-}
-
-Widget& picture(SceneObject& object, const std::string& pictureName, int depth, float scale = 1) {
-    auto& widget = object.addComponent<Widget>();
-    widget.setPicture(pictureName);
-    widget.width *= scale;
-    widget.height *= scale;
-    widget.depth = depth;
-    return widget;
-}
+using parts::child;
+using parts::picture;
 
 SceneObject& pictureChild(SceneObject& parent, std::string name, Vec3 at, const std::string& pictureName, int depth, float scale = 1) {
     SceneObject& made = child(parent, std::move(name), at);

@@ -10,64 +10,9 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/touch_events.hpp"
 #include "platform/ui/tween.hpp"
+#include "scene/SceneParts.hpp"
 
 namespace tamborly::scenes {
-
-namespace parts {
-
-using platform::SceneObject;
-using platform::Vec3;
-
-SceneObject& child(SceneObject& parent, std::string name, Vec3 at) {
-    SceneObject& object = parent.engine().createObject(std::move(name), &parent);
-    object.localPosition = at;
-    return object;
-}
-
-platform::ui::Widget& picture(SceneObject& object, const char* pictureName, int depth, float scale) {
-    auto& widget = object.addComponent<platform::ui::Widget>();
-    widget.setPicture(pictureName);
-    widget.width *= scale;
-    widget.height *= scale;
-    widget.depth = depth;
-    return widget;
-}
-
-platform::ui::Label& label(SceneObject& object, std::string text, float fontSize, int depth, platform::Color color) {
-    auto& shown = object.addComponent<platform::ui::Label>();
-    shown.text = std::move(text);
-    shown.fontSize = fontSize;
-    shown.depth = depth;
-    shown.color = color;
-    return shown;
-}
-
-platform::ui::Widget& blocker(SceneObject& root, int depth) {
-    platform::ui::Widget& layer = picture(root, "overlay_dark", depth);
-    layer.width = platform::ui::kCanvasWidth;
-    layer.height = platform::ui::kCanvasHeight;
-    root.addComponent<platform::BoxVolume>().size = {layer.width, layer.height, 0};
-    return layer;
-}
-
-SceneObject& button(SceneObject& parent, std::string name, Vec3 at, const char* pictureName, int depth, SceneObject& target, const char* method,
-                    float scale) {
-    SceneObject& pressed = child(parent, std::move(name), at);
-    const platform::ui::Widget& look = picture(pressed, pictureName, depth, scale);
-    pressed.addComponent<platform::BoxVolume>().size = {look.width, look.height, 0};
-    pressed.addComponent<platform::ui::Button>();
-    pressed.addComponent<platform::ui::TouchEvents>().clickHandler = {target, method};
-    return pressed;
-}
-
-SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, const char* pictureName, std::string text, int depth, SceneObject& target,
-                        const char* method, float scale) {
-    SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, target, method, scale);
-    label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, kLight);
-    return pressed;
-}
-
-}  // namespace parts
 
 namespace {
 

@@ -1,14 +1,8 @@
 // StorePanels.hpp - the templates of the store, its congratulation popup, the rate-us panel and
-// the daily bonus panel, each shown as a popup over the main menu; and the few building
-// blocks (pictures, labels, buttons) they and the advert cards are made of.
+// the daily bonus panel, each shown as a popup over the main menu.
 #pragma once
 
 #include "menus/GameNavigationController.hpp"
-#include "platform/math.hpp"
-#include "platform/ui/label.hpp"
-#include "platform/ui/widget.hpp"
-
-#include <string>
 
 namespace tamborly::scenes {
 
@@ -16,25 +10,5 @@ PanelTemplate storePanel();
 PanelTemplate storeCongratulationsPanel();
 PanelTemplate rateUsPanel();
 PanelTemplate dailyBonusPanel();
-
-namespace parts {
-
-inline constexpr platform::Color kInk{0.353f, 0.227f, 0.133f, 1};  // the outline brown
-inline constexpr platform::Color kLight{1, 1, 1, 1};
-
-platform::SceneObject& child(platform::SceneObject& parent, std::string name, platform::Vec3 at = {});
-// The picture at its pixel size times `scale`.
-platform::ui::Widget& picture(platform::SceneObject& object, const char* pictureName, int depth, float scale = 1);
-platform::ui::Label& label(platform::SceneObject& object, std::string text, float fontSize, int depth, platform::Color color = kInk);
-// A full-canvas dark layer that also takes every touch meant for what lies below.
-platform::ui::Widget& blocker(platform::SceneObject& root, int depth);
-// A button: picture, touch box of the picture's size, press effect, `method` of `target` on click.
-platform::SceneObject& button(platform::SceneObject& parent, std::string name, platform::Vec3 at, const char* pictureName, int depth,
-                              platform::SceneObject& target, const char* method, float scale = 1);
-// A wide button with its text drawn over it.
-platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, const char* pictureName, std::string text,
-                                  int depth, platform::SceneObject& target, const char* method, float scale = 1);
-
-}  // namespace parts
 
 }  // namespace tamborly::scenes

@@ -1,0 +1,35 @@
+// SceneParts.hpp - the building blocks scene data is made of: child objects, pictures,
+// labels, buttons and touch blockers, so every template builds them the same way.
+#pragma once
+
+#include "platform/math.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/widget.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace tamborly::scenes {
+
+namespace parts {
+
+inline constexpr platform::Color kInk{0.353f, 0.227f, 0.133f, 1};  // the outline brown
+inline constexpr platform::Color kLight{1, 1, 1, 1};
+
+platform::SceneObject& child(platform::SceneObject& parent, std::string name, platform::Vec3 at = {});
+// The picture at its pixel size times `scale`.
+platform::ui::Widget& picture(platform::SceneObject& object, std::string_view pictureName, int depth, float scale = 1);
+platform::ui::Label& label(platform::SceneObject& object, std::string text, float fontSize, int depth, platform::Color color = kInk);
+// A full-canvas dark layer that also takes every touch meant for what lies below.
+platform::ui::Widget& blocker(platform::SceneObject& root, int depth);
+// A button: picture, touch box of the picture's size, press effect, `method` of `target` on click.
+platform::SceneObject& button(platform::SceneObject& parent, std::string name, platform::Vec3 at, const char* pictureName, int depth,
+                              platform::SceneObject& target, const char* method, float scale = 1);
+// A wide button with its text drawn over it.
+platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, const char* pictureName, std::string text,
+                                  int depth, platform::SceneObject& target, const char* method, float scale = 1);
+
+}  // namespace parts
+
+}  // namespace tamborly::scenes
