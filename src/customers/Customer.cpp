@@ -6,6 +6,7 @@
 #include "platform/ui/tween.hpp"
 #include "state/GameManager.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tamborly {
@@ -164,6 +165,28 @@ void Customer::DestroyCustomer() {
     const Widget* character = characterWidget();
     sendToDriver("RefillTexture", character ? character->pictureName : std::string());
     engine().destroy(object());
+}
+
+void Customer::OrderCompleted() {
+    Widget* bar = progressBar.get();
+    const float fill = bar ? bar->fillAmount() : 0;
+    ++orderListCounter;
+    if (orderListCounter != OrderNumber) {
+        if (orderListCounter < OrderNumber && bar) bar->setFillAmount(std::min(fill + kServedRefill, 1.0f));
+        return;
+    }
+    if (GameManager* manager = GameManager::Instance()) ++manager->customerServed;
+    orderCompleted = true;
+    StartProgressBar = false;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayCoinsPuttingSound();
+    pay(fill);
+    invoke("DeactiveOrderList", 1);
+}
+
+// More than half the patience left, a full bar included, earns a tip and the praise.
+void Customer::pay(float fill) {
+    voice::say(voice::serviceReaction(fill, engine().random()), voiceNumber());
+    sendToDriver(fill > kTipAbove ? "PayTipCoins" : "PaySimpleCoins", object().tag);
 }
 
 void Customer::OrderSound() { checkOrderSOund(); }

@@ -29,6 +29,8 @@ public:
     static constexpr float kPatienceStep = 0.003f;    // fill amount lost per step
     static constexpr float kTimedOutBelow = 0.001f;   // a bar below this has run out
     static constexpr int kLadyCharacter = 5;
+    static constexpr float kServedRefill = 0.1f;      // patience given back per item of a partial serve
+    static constexpr float kTipAbove = 0.5f;          // patience left that earns a tip
 
     platform::Ref<platform::ui::Widget> progressBar;  // fill amount: the patience left, 0..1
     bool StartProgressBar = false;                    // patience is running
@@ -66,6 +68,7 @@ public:
     void DestroyCustomer();
     void OrderSound();
     void checkOrderSOund();
+    void OrderCompleted();  // one item of the order served
 
     TAMBORLY_METHODS(platform::bindMethod<&Customer::ArrivedAtSlot>("ArrivedAtSlot"),
                      platform::bindMethod<&Customer::waitingSound>("waitingSound"),
@@ -74,7 +77,8 @@ public:
                      platform::bindMethod<&Customer::SetSlotsFree>("SetSlotsFree"),
                      platform::bindMethod<&Customer::DeactiveOrderList>("DeactiveOrderList"),
                      platform::bindMethod<&Customer::DestroyCustomer>("DestroyCustomer"),
-                     platform::bindMethod<&Customer::OrderSound>("OrderSound"))
+                     platform::bindMethod<&Customer::OrderSound>("OrderSound"),
+                     platform::bindMethod<&Customer::OrderCompleted>("OrderCompleted"))
 
 protected:
     void onCreate() override;
@@ -85,6 +89,7 @@ private:
     void showMood(float fill);
     void showMood(const platform::Color& color, const std::vector<std::string>& pictures);
     void sendToDriver(std::string_view method, std::string_view text);
+    void pay(float fill);
 };
 
 }  // namespace tamborly

@@ -2,7 +2,11 @@
 // the order menu and orders, and the slot and picture bookkeeping.
 #include "customers/CustomerHandler.hpp"
 
+#include "customers/Coins.hpp"
 #include "customers/Customer.hpp"
+#include "customers/DeactiveParticle.hpp"
+#include "kitchen/TableItems.hpp"
+#include "menus/GameNavigationController.hpp"
 #include "customers/PerLevel.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/template_child.hpp"
@@ -52,6 +56,10 @@ void CustomerHandler::onCreate() {
     manager->coinsEarned = 0;
     manager->starsCount = 0;
     manager->tipsEarned = 0;
+    // The coin bar starts empty, also after a level left half-way.
+    TableItems::preCP = 0;
+    TableItems::coinsProgress = 0;
+    if (Widget* bar = CoinsProgressBar.get()) bar->setFillAmount(0);
 
     fillOrderList();  // the gameplay panel has loaded the equipment counts at its creation, before this
 
@@ -67,6 +75,7 @@ void CustomerHandler::onCreate() {
 
     showExperience(*manager);
     ShowRemainingCustomers();
+    showcoins();
     invoke("StartCustomers", 5);
 }
 
@@ -265,6 +274,133 @@ void CustomerHandler::SetOrderList() {
     }
     orderListITemTexts.clear();
     fillOrderList();
+}
+
+// ---- payment ----
+
+void CustomerHandler::PaySimpleCoins(std::string_view coinNumber) {
+    if (SceneObject* pile = putCoinPile(coinNumber)) pile->setActive(true);
+}
+
+void CustomerHandler::PayTipCoins(std::string_view coinNumber) {
+    SceneObject* pile = putCoinPile(coinNumber);
+    if (!pile) return;
+    if (Widget* shown = pile->getComponent<Widget>()) {
+        shown->setPicture(tipCoinsTextures);
+        shown->makePixelPerfect();
+    }
+    pile->setActive(true);
+}
+
+SceneObject* CustomerHandler::putCoinPile(std::string_view coinNumber) {
+    const int slot = parseNumber(coinNumber);
+    SceneObject* parent = coinsParent.get();
+    if (!parent || slot < 0 || static_cast<std::size_t>(slot) >= coinsPrefabs.size()) {
+        platform::log::errorOnce("CustomerHandler.pile:" + std::string(coinNumber), "no coin pile for slot '" + std::string(coinNumber) + "'; that payment is lost");
+        return nullptr;
+    }
+    return &platform::ui::addChild(*parent, coinsPrefabs[static_cast<std::size_t>(slot)]);
+}
+
+void CustomerHandler::CollectCoins(SceneObject& obj) {
+    auto* pile = obj.getComponent<Coins>();
+    if (!pile || !pile->release()) return;  // a pile counts once
+    ++customerCounter;
+    MakeSlotFree(obj.tag);
+    engine().destroy(obj);
+}
+
+void CustomerHandler::UpdateXpLEvel() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    if (manager->currentTotalXcount <= 0) manager->currentTotalXcount = 50 * std::max(manager->PlayerXpLevel, 1);
+    manager->currentXpcount += kXpPerPile;
+    show(currentXpCount, std::to_string(manager->currentXpcount) + "/" + std::to_string(manager->currentTotalXcount));
+    Widget* bar = currentxpBar.get();
+    if (bar) bar->setFillAmount(static_cast<float>(manager->currentXpcount) / static_cast<float>(manager->currentTotalXcount));
+    if (manager->currentXpcount < manager->currentTotalXcount) return;
+
+    // The stored level is the current one: an upgrade bought during the level has spent from it.
+    platform::SettingsStore& store = engine().store();
+    store.setInt(keys::PlayerXpLevel, store.getInt(keys::PlayerXpLevel) + 1);
+    manager->PlayerXpLevel = store.getInt(keys::PlayerXpLevel);
+    manager->currentXpcount = 0;
+    show(currentXpCount, "0");
+    if (bar) bar->setFillAmount(0);
+    show(playerTotalXpLevel, std::to_string(manager->PlayerXpLevel));
+}
+
+void CustomerHandler::showcoins() {
+    const GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    const int coins = std::clamp(manager->coinsEarned, 0, kShownCoinsAtMost);
+    auto setShown = [](const platform::Ref<Widget>& place, bool on) {
+        if (Widget* widget = place.get()) widget->object().setActive(on);
+    };
+    if (coins >= 100) {
+        setShown(earnedCoins1, true);
+        setShown(earnedCoins2, true);
+        showDigit(earnedCoins, coins / 100);
+        showDigit(earnedCoins1, coins % 100 / 10);
+        showDigit(earnedCoins2, coins % 10);
+        return;
+    }
+    setShown(earnedCoins2, false);
+    setShown(earnedCoins1, coins >= 10);
+    if (coins < 10) {
+        showDigit(earnedCoins, coins);
+        return;
+    }
+    showDigit(earnedCoins, coins / 10);
+    showDigit(earnedCoins1, coins % 10);
+}
+
+void CustomerHandler::showDigit(const platform::Ref<Widget>& place, int digit) {
+    if (Widget* widget = place.get()) widget->setPicture(numbers[static_cast<std::size_t>(digit)]);
+}
+
+// A penalty lowers the bar to what the coins left are worth, never raises it, and gives no star.
+void CustomerHandler::DeductMinus5() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    if (manager->coinsEarned - kPenaltyCoins >= 0) manager->coinsEarned -= kPenaltyCoins;
+    showcoins();
+    const int worth = manager->goalCoins / 40 * 100;
+    Widget* bar = CoinsProgressBar.get();
+    if (!bar || worth <= 0) return;
+    bar->setFillAmount(std::min(bar->fillAmount(), static_cast<float>(manager->coinsEarned) / static_cast<float>(worth)));
+}
+
+// ---- the level's end ----
+
+void CustomerHandler::StopLevelTimer() {
+    GameManager* manager = GameManager::Instance();
+    if (levelEnded_ || !manager) return;
+    levelEnded_ = true;
+    cancelInvoke("StopLevelTimer");  // ended by the customer count: the time limit must not end it again
+    manager->gameOver = true;
+    engine().broadcast("PickTheCoins");
+    storeExperience();
+    invoke("PushToCongratulationsPanel", kResultsAfter);
+}
+
+void CustomerHandler::storeExperience() {
+    GameManager* manager = GameManager::Instance();
+    platform::SettingsStore& store = engine().store();
+    manager->PlayerXpLevel = store.getInt(keys::PlayerXpLevel);  // the current one, upgrades included
+    store.setInt(keys::CurrentXpCount, manager->currentXpcount);
+}
+
+void CustomerHandler::PushToCongratulationsPanel() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    if (SceneObject* customers = cutomerParent.get()) {
+        for (SceneObject* customer : customers->children()) engine().destroy(*customer);
+    }
+    storeExperience();  // with the points the last piles booked
+    manager->levelWin = manager->coinsEarned >= manager->goalCoins;
+    engine().store().setInt(keys::LevelNumberofStars(std::max(manager->currentLevel - 1, 0)), manager->starsCount);
+    if (GameNavigationController* navigation = GameNavigationController::Instance()) navigation->PushPanel(GameState::LevelComplete);
 }
 
 }  // namespace tamborly

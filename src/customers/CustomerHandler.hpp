@@ -52,12 +52,38 @@ public:
     platform::Ref<platform::ui::Label> currentXpCount;
     platform::Ref<platform::ui::Widget> currentxpBar;
 
+    // Payment and the level's end.
+    std::vector<platform::Template> coinsPrefabs;          // coin pile per slot number
+    platform::Ref<platform::SceneObject> coinsParent;      // receives piles and coin effects
+    std::string tipCoinsTextures;                          // the tip pile's picture
+    std::vector<platform::Template> coinsParticles;        // coin effect per slot number
+    platform::Ref<platform::SceneObject> coinshingPArticle;  // the sparkle of a collected pile
+    platform::Ref<platform::ui::Widget> CoinsProgressBar;
+    std::array<platform::Ref<platform::SceneObject>, 3> greystars;
+    std::array<platform::Ref<platform::SceneObject>, 3> stars;
+    // The coin counter's three digit places, hundreds first, and the digit pictures.
+    platform::Ref<platform::ui::Widget> earnedCoins, earnedCoins1, earnedCoins2;
+    std::array<std::string, 10> numbers;
+
+    static constexpr int kPenaltyCoins = 5;
+    static constexpr int kXpPerPile = 3;
+    static constexpr int kShownCoinsAtMost = 999;  // three digit places
+    static constexpr float kResultsAfter = 2;      // seconds from the level's end to its results
+
     void StartCustomers();
     platform::Routine GenerateCustomer();
     void MakeSlotFree(std::string_view customerPos);
     void RefillTexture(std::string_view textureName);
     void ShowRemainingCustomers();
     void StopCharacterTween(platform::SceneObject& obj);
+    void PaySimpleCoins(std::string_view coinNumber);
+    void PayTipCoins(std::string_view coinNumber);
+    void CollectCoins(platform::SceneObject& obj);
+    void UpdateXpLEvel();
+    void showcoins();
+    void DeductMinus5();
+    void StopLevelTimer();
+    void PushToCongratulationsPanel();
 
     // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
     void fillOrderList();
@@ -67,7 +93,15 @@ public:
                      platform::bindMethod<&CustomerHandler::MakeSlotFree>("MakeSlotFree"),
                      platform::bindMethod<&CustomerHandler::RefillTexture>("RefillTexture"),
                      platform::bindMethod<&CustomerHandler::ShowRemainingCustomers>("ShowRemainingCustomers"),
-                     platform::bindMethod<&CustomerHandler::StopCharacterTween>("StopCharacterTween"))
+                     platform::bindMethod<&CustomerHandler::StopCharacterTween>("StopCharacterTween"),
+                     platform::bindMethod<&CustomerHandler::PaySimpleCoins>("PaySimpleCoins"),
+                     platform::bindMethod<&CustomerHandler::PayTipCoins>("PayTipCoins"),
+                     platform::bindMethod<&CustomerHandler::CollectCoins>("CollectCoins"),
+                     platform::bindMethod<&CustomerHandler::UpdateXpLEvel>("UpdateXpLEvel"),
+                     platform::bindMethod<&CustomerHandler::showcoins>("showcoins"),
+                     platform::bindMethod<&CustomerHandler::DeductMinus5>("DeductMinus5"),
+                     platform::bindMethod<&CustomerHandler::StopLevelTimer>("StopLevelTimer"),
+                     platform::bindMethod<&CustomerHandler::PushToCongratulationsPanel>("PushToCongratulationsPanel"))
 
 protected:
     void onCreate() override;  // the level start
@@ -79,6 +113,11 @@ private:
     void spawnCustomer(std::size_t slotNumber);
     std::string drawFromPool();
     float drawEntryX();
+    platform::SceneObject* putCoinPile(std::string_view coinNumber);
+    void showDigit(const platform::Ref<platform::ui::Widget>& place, int digit);
+    void storeExperience();
+
+    bool levelEnded_ = false;  // the level ends once, by time or by its customer count
 };
 
 }  // namespace tamborly

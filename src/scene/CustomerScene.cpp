@@ -2,10 +2,16 @@
 // Customers stand in a container at the panel's origin, so slot positions are the layout's
 // canvas pixels.
 #include "scene/CustomerScene.hpp"
+#include "scene/SceneParts.hpp"
 
+#include "customers/Coins.hpp"
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
+#include "customers/DeactiveParticle.hpp"
 #include "customers/Goal.hpp"
+#include "customers/OrderListITem.hpp"
+#include "platform/ui/particle_emitter.hpp"
+#include "platform/ui/touch_events.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/animator.hpp"
 #include "platform/ui/label.hpp"
@@ -69,6 +75,9 @@ enum Depth : int {
     kPatienceFrame = 14,
     kPatienceFill = 15,
     kPenalty = 16,
+    kCoinPile = 17,     // on the counter, over a customer's bubble leaving with it
+    kSparkle = 18,
+    kCoinEffect = 40,   // flies over the HUD (30) to the coin bar
     kGoalLayer = 100,  // the goal popup covers the whole kitchen
     kGoalPanel = 101,
 };
@@ -84,18 +93,8 @@ constexpr float kWalkSeconds = 2;     // from the screen's edge to the slot, and
 constexpr float kStrideSeconds = 0.2f;
 constexpr float kStrideHeight = 6;    // canvas px of bobbing while walking
 
-SceneObject& child(SceneObject& parent, std::string name, Vec3 position = {}) {
-    SceneObject& object = parent.engine().createObject(std::move(name), &parent);
-    object.localPosition = position;
-    return object;
-}
-
-Widget& picture(SceneObject& object, const char* pictureName, int depth) {
-    auto& widget = object.addComponent<Widget>();
-    widget.setPicture(pictureName);
-    widget.depth = depth;
-    return widget;
-}
+using parts::child;
+using parts::picture;
 
 Label& label(SceneObject& object, float fontSize, int depth, Color color) {
     auto& text = object.addComponent<Label>();
@@ -155,6 +154,7 @@ SceneObject& orderBubble(SceneObject& character, Customer& customer) {
         widget.width = widget.height = 70;
         widget.depth = kOrderItems;
         item.addComponent<platform::BoxVolume>().size = {70, 70, 0};
+        item.addComponent<OrderListITem>().cutomer = customer.object();
         customer.listITems.emplace_back(item);
     }
     SceneObject& bar = child(bubble, "PatienceBar", kPatienceBarAt);
@@ -254,6 +254,139 @@ void gauges(SceneObject& panel, CustomerHandler& handler) {
     if (SceneObject* remaining = find(panel, {"Hud", "RemainingCustomers", "Label"})) handler.GoalNumberOfCustomers = remaining->getComponent<Label>();
 }
 
+// ---- coin piles and coin effects ----
+
+constexpr float kCounterTopY = 98;  // canvas px: where piles rest on the counter
+constexpr float kEffectSeconds = 1.5f;  // the coin's flight to the bar, as long as its booking waits
+
+struct Payment {
+    platform::Ref<SceneObject> driver, piles, sparkle, bar, counter;
+    std::vector<platform::Template> effects;
+    platform::Ref<Widget> fill;
+    std::array<platform::Ref<SceneObject>, 3> stars, greystars;
+};
+
+// A pile tagged with its slot, on the counter in front of it; its tap is the driver's.
+void buildCoinPile(SceneObject& pile, std::size_t slot, const Payment& payment) {
+    pile.setActive(false);
+    pile.tag = std::to_string(slot);
+    pile.localPosition = {layout::customerSlots[slot].x, kCounterTopY, 0};
+    picture(pile, "coins", kCoinPile);
+    pile.addComponent<platform::BoxVolume>().size = {100, 80, 0};
+    auto& coins = pile.addComponent<Coins>();
+    coins.coinshingPArticle = payment.sparkle;
+    coins.coinsParent = payment.piles;
+    coins.coinsParticles = payment.effects;
+    pile.addComponent<platform::ui::TouchEvents>().clickHandler = {payment.driver, "CollectCoins"};
+}
+
+// A coin flying from the slot's pile to the coin counter, booking as it lands.
+void buildCoinEffect(SceneObject& effect, std::size_t slot, const Payment& payment) {
+    effect.setActive(false);
+    picture(effect, "coin", kCoinEffect);
+    auto& flight = effect.addComponent<PositionTween>();
+    flight.from = {layout::customerSlots[slot].x, kCounterTopY, 0};
+    flight.to = payment.counter ? payment.counter->localPosition : Vec3{};
+    flight.duration = kEffectSeconds;
+    flight.curve = platform::ui::TweenCurve::EaseIn;
+    flight.playForward();
+    effect.localPosition = flight.from;
+    auto& booking = effect.addComponent<DeactiveParticle>();
+    booking.barCoins = payment.bar;
+    booking.CoinsProgressBar = payment.fill;
+    booking.stars = payment.stars;
+    booking.greystars = payment.greystars;
+}
+
+SceneObject& sparkle(SceneObject& piles) {
+    SceneObject& effect = child(piles, "CoinSparkle");
+    auto& particles = effect.addComponent<platform::ui::ParticleEmitter>();
+    particles.pictureName = "sparkle";
+    particles.speedMin = 60;
+    particles.speedMax = 160;
+    particles.spreadDegrees = 360;
+    particles.startSize = 24;
+    particles.endSize = 8;
+    particles.depth = kSparkle;
+    effect.setActive(false);
+    return effect;
+}
+
+// Grey stars along the coin bar at its marks, each with its gold star over it, hidden.
+void coinStars(SceneObject& bar, CustomerHandler& handler) {
+    constexpr float marksX[] = {0, 76, 152};  // canvas px from the bar's centre: 0.5, 0.75, 1
+    const int depth = depthOf(bar) + 4;
+    for (std::size_t k = 0; k < 3; ++k) {
+        SceneObject& grey = child(bar, "GreyStar" + std::to_string(k), {marksX[k], 0, 0});
+        grey.localScale = {0.5f, 0.5f, 1};
+        picture(grey, "star_empty", depth);
+        SceneObject& gold = child(bar, "Star" + std::to_string(k), {marksX[k], 0, 0});
+        gold.localScale = {0.5f, 0.5f, 1};
+        picture(gold, "star_filled", depth + 1);
+        gold.setActive(false);
+        handler.greystars[k] = grey;
+        handler.stars[k] = gold;
+    }
+}
+
+// The bar pops when coins land and settles back.
+void barBounce(SceneObject& bar) {
+    auto& pop = bar.addComponent<platform::ui::ScaleTween>();
+    pop.from = {1.12f, 1.12f, 1};
+    pop.to = {1, 1, 1};
+    pop.duration = 0.3f;
+    pop.curve = platform::ui::TweenCurve::EaseOut;
+    pop.setEnabled(false);
+}
+
+// The level's coins in three digit places under the coin bar, with a coin before them.
+SceneObject& coinCounter(SceneObject& hud, CustomerHandler& handler) {
+    constexpr Vec3 at{-560, 280, 0};
+    constexpr int depth = 31;
+    SceneObject& counter = child(hud, "CoinCounter", at);
+    SceneObject& icon = child(counter, "Coin", {-35, 0, 0});
+    icon.localScale = {0.6f, 0.6f, 1};
+    picture(icon, "coin", depth);
+    std::array<platform::Ref<Widget>*, 3> places{&handler.earnedCoins, &handler.earnedCoins1, &handler.earnedCoins2};
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        SceneObject& place = child(counter, "Digit" + std::to_string(k), {static_cast<float>(k) * 26, 0, 0});
+        place.localScale = {0.6f, 0.6f, 1};
+        *places[k] = picture(place, "digit_0", depth);
+    }
+    for (int digit = 0; digit < 10; ++digit) handler.numbers[static_cast<std::size_t>(digit)] = "digit_" + std::to_string(digit);
+    return counter;
+}
+
+void payment(SceneObject& panel, SceneObject& driver, CustomerHandler& handler) {
+    SceneObject& piles = child(driver, "CoinPiles");
+    handler.coinsParent = piles;
+    handler.tipCoinsTextures = "coins_tip";
+    SceneObject& sparkles = sparkle(piles);
+    handler.coinshingPArticle = sparkles;
+
+    Payment shared;
+    shared.driver = driver;
+    shared.piles = piles;
+    shared.sparkle = sparkles;
+    if (SceneObject* bar = find(panel, {"Hud", "CoinBar"})) {
+        shared.bar = *bar;
+        if (SceneObject* fill = bar->findChild("Fill")) handler.CoinsProgressBar = fill->getComponent<Widget>();
+        barBounce(*bar);
+        coinStars(*bar, handler);
+    }
+    if (SceneObject* hud = panel.findChild("Hud")) shared.counter = coinCounter(*hud, handler);
+    shared.fill = handler.CoinsProgressBar;
+    shared.stars = handler.stars;
+    shared.greystars = handler.greystars;
+    for (std::size_t slot = 0; slot < layout::customerSlots.size(); ++slot) {
+        shared.effects.push_back({"CoinEffect", [slot, shared](SceneObject& effect) { buildCoinEffect(effect, slot, shared); }});
+    }
+    for (std::size_t slot = 0; slot < layout::customerSlots.size(); ++slot) {
+        handler.coinsParticles.push_back(shared.effects[slot]);
+        handler.coinsPrefabs.push_back({"CoinPile", [slot, shared](SceneObject& pile) { buildCoinPile(pile, slot, shared); }});
+    }
+}
+
 }  // namespace
 
 std::span<const float> customerSpawningTimes() { return kSpawningTimes; }
@@ -277,6 +410,7 @@ void addCustomers(SceneObject& panel) {
     handler.customerTexture = handler.customeTextureBackUp;
     goalPopup(driver, handler);
     gauges(panel, handler);
+    payment(panel, driver, handler);
 }
 
 }  // namespace tamborly::scenes

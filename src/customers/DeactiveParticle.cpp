@@ -1,0 +1,98 @@
+// DeactiveParticle.cpp - booking a collected pile and running the coin bar up.
+#include "customers/DeactiveParticle.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "kitchen/TableItems.hpp"
+#include "platform/ui/tween.hpp"
+#include "state/GameManager.hpp"
+
+namespace tamborly {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr int kPlainCoins = 10;
+constexpr int kTipPileCoins = 15;
+constexpr int kTip = 5;
+constexpr float kBookAfter = 1.5f;   // seconds of game time
+constexpr float kGoneAfter = 3.5f;
+
+void swapStar(const platform::Ref<SceneObject>& grey, const platform::Ref<SceneObject>& gold) {
+    if (SceneObject* hidden = grey.get()) hidden->setActive(false);
+    if (SceneObject* shown = gold.get()) shown->setActive(true);
+}
+
+}  // namespace
+
+void CoinStars::award(float fill) const {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    constexpr float marks[] = {0.5f, 0.75f, 0.999f};
+    const int next = manager->starsCount;
+    if (next < 0 || next >= 3 || !(fill > marks[next])) return;
+    manager->starsCount = next + 1;
+    swapStar(greystars[static_cast<std::size_t>(next)], stars[static_cast<std::size_t>(next)]);
+}
+
+void DeactiveParticle::onStart() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMegicalSound();
+    invoke("DeactiveMe", kBookAfter);
+}
+
+void DeactiveParticle::DeactiveMe() {
+    book();
+    engine().sendUpwards(object(), "UpdateXpLEvel");
+    if (GameManager* manager = GameManager::Instance()) --manager->MaximumCustomerOnScreenThisLevel;
+    engine().sendUpwards(object(), "ShowRemainingCustomers");
+    engine().broadcast("showcoins");
+    bounceBar();
+
+    const GameManager* manager = GameManager::Instance();
+    const int customers = manager ? manager->TotalCustomerOnThisLevel : 0;
+    if (customers > 0) TableItems::coinsProgress += kProgressPerLevel / static_cast<float>(customers);
+    platform::log::info("TotalCustomerOnThisLevel   {}", customers);
+    platform::log::info("coinsProgress   {}", TableItems::coinsProgress);
+    startRoutine(coinProgressFillAmountHandler());
+    invoke("deactiveMe", kGoneAfter - kBookAfter);
+}
+
+void DeactiveParticle::book() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    if (object().tag == "coins") {
+        manager->coinsEarned += kPlainCoins;
+    } else {
+        manager->coinsEarned += kTipPileCoins;
+        manager->tipsEarned += kTip;
+    }
+}
+
+void DeactiveParticle::bounceBar() {
+    SceneObject* bar = barCoins.get();
+    if (!bar) return;
+    for (auto* bounce : bar->getComponents<platform::ui::ScaleTween>()) {
+        bounce->resetToBeginning();
+        bounce->playForward();
+    }
+}
+
+platform::Routine DeactiveParticle::coinProgressFillAmountHandler() {
+    platform::log::info("PreCp  noooo  {}", TableItems::preCP);
+    while (TableItems::preCP < TableItems::coinsProgress) {
+        if (platform::ui::Widget* bar = CoinsProgressBar.get()) bar->setFillAmount(bar->fillAmount() + kProgressStep);
+        TableItems::preCP += kProgressStep;
+        co_await platform::waitPhysicsStep();
+    }
+    platform::log::info("aja idar bi PreCp   {}", TableItems::preCP);
+    TableItems::preCP = TableItems::coinsProgress;
+    const platform::ui::Widget* bar = CoinsProgressBar.get();
+    CoinStars{stars, greystars}.award(bar ? bar->fillAmount() : 0);
+}
+
+void DeactiveParticle::deactiveMe() {
+    platform::log::info("done");
+    engine().destroy(object());
+}
+
+}  // namespace tamborly

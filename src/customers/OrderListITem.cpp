@@ -1,0 +1,62 @@
+// OrderListITem.cpp - the serve on contact.
+#include "customers/OrderListITem.hpp"
+
+#include "customers/Customer.hpp"
+#include "customers/CustomerVoice.hpp"
+#include "kitchen/Burger.hpp"
+#include "kitchen/CoffeCup.hpp"
+#include "kitchen/Fries.hpp"
+#include "kitchen/HotDog.hpp"
+#include "kitchen/KitchenItem.hpp"
+#include "kitchen/TableItems.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/widget.hpp"
+
+namespace tamborly {
+
+using platform::SceneObject;
+
+void OrderListITem::onStart() {
+    // item -> items -> bubble -> character, whose picture names the character.
+    SceneObject* character = &object();
+    for (int up = 0; up < 3 && character; ++up) character = character->parent();
+    const auto* picture = character ? character->getComponent<platform::ui::Widget>() : nullptr;
+    isLadyCustomer = picture && picture->pictureName == std::to_string(Customer::kLadyCharacter);
+}
+
+int OrderListITem::voiceNumber() const {
+    const SceneObject* customer = cutomer.get();
+    const auto* component = customer ? customer->getComponent<Customer>() : nullptr;
+    return component ? component->voiceNumber() : 1;
+}
+
+void OrderListITem::onTriggerEnter(platform::BoxVolume& other) {
+    SceneObject& item = other.object();
+    // An item spent elsewhere this frame (served, binned) still touches until the frame ends.
+    if (item.tag.empty() || item.tag != object().tag || !kitchen::isLive(item) || !object().activeInHierarchy()) return;
+    serve(item);
+}
+
+void OrderListITem::serve(SceneObject& item) {
+    platform::Engine& engine = item.engine();
+    SceneObject& root = kitchen::rootOf(item);
+    kitchen::setTouchable(root, false, true);
+    kitchen::setTouchable(item, false, true);
+    voice::say(voice::servedItem(item.tag), voiceNumber());
+    if (const auto* fries = item.getComponent<Fries>()) {
+        kitchen::freePlace(engine, &TableItems::resetFriesValue, fries->friesPositionNumber);
+    } else if (const auto* cup = item.getComponent<CoffeCup>()) {
+        kitchen::freePlace(engine, &TableItems::resetCoffeeValue, cup->coffeeCupPositionNumber);
+    } else if (const auto* burger = item.getComponent<Burger>()) {
+        kitchen::freePlace(engine, &TableItems::resetBurgerValue, burger->burgerPositionNumber);
+    } else if (const auto* hotDog = item.getComponent<HotDog>()) {
+        kitchen::freePlace(engine, &TableItems::resetHotDogValue, hotDog->hotDogPositionNumber);
+    } else {
+        platform::log::errorOnce("OrderListITem.kind:" + item.tag, "a served '" + item.tag + "' belongs to no counter place; none is freed");
+    }
+    engine.destroy(root);  // with the item under it
+    if (SceneObject* customer = cutomer.get()) engine.sendUpwards(*customer, "OrderCompleted");
+    object().setActive(false);
+}
+
+}  // namespace tamborly

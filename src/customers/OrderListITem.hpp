@@ -1,0 +1,30 @@
+// OrderListITem.hpp - one place of a customer's order. An item dragged into it whose tag is the
+// order's kind is served: the item is spent at once (so it serves no second order), its counter
+// place is freed, it leaves the scene, the place hides and the customer hears "OrderCompleted".
+// Leans on the kitchen's item classes for the place numbers and on the counter ("TableItems").
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/ref.hpp"
+
+#include <vector>
+
+namespace tamborly {
+
+class OrderListITem : public platform::Component {
+public:
+    std::vector<platform::Ref<platform::SceneObject>> parents;  // not used
+    platform::Ref<platform::SceneObject> cutomer;              // the customer's root
+    bool isLadyCustomer = false;
+
+    void onTriggerEnter(platform::BoxVolume& other) override;
+
+protected:
+    void onStart() override;
+
+private:
+    void serve(platform::SceneObject& item);
+    int voiceNumber() const;
+};
+
+}  // namespace tamborly

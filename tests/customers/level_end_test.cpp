@@ -1,0 +1,145 @@
+// Payment and the level's end: a pile books once, 1.5 s after its tap; the coin counter, the
+// coin bar and its stars; penalties; experience; the level ending once, by time or by count.
+#include "customers_fixture.hpp"
+#include "customers/DeactiveParticle.hpp"
+#include "kitchen/TableItems.hpp"
+#include "menus/LevelCompletePanel.hpp"
+#include "platform/settings_store.hpp"
+#include "state/CoinBalance.hpp"
+#include "state/StoredKeys.hpp"
+
+namespace {
+
+using platform::SceneObject;
+using tamborly::CustomerHandler;
+using tamborly::TableItems;
+using tamborly::testing::CustomersTest;
+namespace keys = tamborly::keys;
+
+class LevelEndTest : public CustomersTest {
+protected:
+    SceneObject& pileAt(CustomerHandler& driver, int slot, bool tip) {
+        driver.cutomersSlots[static_cast<std::size_t>(slot)].isavailable = false;
+        const std::string number = std::to_string(slot);
+        tip ? driver.PayTipCoins(number) : driver.PaySimpleCoins(number);
+        step(1);
+        return *driver.coinsParent->children().back();
+    }
+    void tapOn(const SceneObject& object) {
+        const platform::Vec3 at = object.worldPosition();
+        runner.tap(at.x * 360, at.y * 360);
+    }
+    std::vector<std::string> digitsShown(const CustomerHandler& driver) const {
+        std::vector<std::string> shown;
+        for (const auto* place : {&driver.earnedCoins, &driver.earnedCoins1, &driver.earnedCoins2}) {
+            if ((*place)->object().activeSelf()) shown.push_back((*place)->pictureName);
+        }
+        return shown;
+    }
+    bool resultsShown() const { return engine.findComponent<tamborly::LevelCompletePanel>() != nullptr; }
+};
+
+TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
+    CustomerHandler& driver = openLevel(1);
+    SceneObject& pile = pileAt(driver, 2, true);
+    tapOn(pile);
+    tapOn(pile);
+    EXPECT_EQ(driver.customerCounter, 1) << "a pile counts once";
+    EXPECT_TRUE(driver.cutomersSlots[2].isavailable);
+    runner.runFor(1.4);
+    EXPECT_EQ(manager().coinsEarned, 0);
+    runner.runFor(0.2);
+    EXPECT_EQ(manager().coinsEarned, 15);
+    EXPECT_EQ(manager().tipsEarned, 5);
+    EXPECT_EQ(manager().currentXpcount, 3);
+    EXPECT_EQ(driver.currentXpCount->text, "3/50");
+    EXPECT_EQ(digitsShown(driver), (std::vector<std::string>{"digit_1", "digit_5"}));
+    runner.runFor(3);
+    EXPECT_EQ(manager().coinsEarned, 15) << "booked once";
+}
+
+TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
+    CustomerHandler& driver = openLevel(1);
+    struct Case { int coins; std::vector<std::string> digits; };
+    const Case cases[] = {{7, {"digit_7"}}, {42, {"digit_4", "digit_2"}}, {105, {"digit_1", "digit_0", "digit_5"}},
+                          {1234, {"digit_9", "digit_9", "digit_9"}}};
+    for (const Case& c : cases) {
+        manager().coinsEarned = c.coins;
+        driver.showcoins();
+        EXPECT_EQ(digitsShown(driver), c.digits) << c.coins;
+    }
+}
+
+TEST_F(LevelEndTest, PaidCustomersRaiseTheBarAndGiveStarsAtItsMarks) {
+    CustomerHandler& driver = openLevel(1);
+    const int starsAfter[] = {0, 0, 0, 1, 1, 2, 2, 3};  // level 1: 10 customers, 0.12 a customer
+    for (int paid = 0; paid < 8; ++paid) {
+        tapOn(pileAt(driver, paid % 4, false));
+        runner.runFor(2.5);
+        EXPECT_EQ(manager().starsCount, starsAfter[paid]) << "after " << paid + 1;
+    }
+    EXPECT_FLOAT_EQ(driver.CoinsProgressBar->fillAmount(), 1.0f);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_TRUE(driver.stars[k]->activeSelf());
+        EXPECT_FALSE(driver.greystars[k]->activeSelf());
+    }
+}
+
+TEST_F(LevelEndTest, APenaltyNeverRaisesTheBarNorGivesAStar) {
+    CustomerHandler& driver = openLevel(1);
+    struct Case { int coins; float bar; int coinsAfter; float barAfter; };
+    const Case cases[] = {{3, 0.5f, 3, 0.03f}, {80, 0.2f, 75, 0.2f}, {60, 0.9f, 55, 0.55f}};
+    for (const Case& c : cases) {
+        manager().coinsEarned = c.coins;
+        manager().starsCount = 0;
+        driver.CoinsProgressBar->setFillAmount(c.bar);
+        engine.broadcast("DeductMinus5");
+        EXPECT_EQ(manager().coinsEarned, c.coinsAfter);
+        EXPECT_NEAR(driver.CoinsProgressBar->fillAmount(), c.barAfter, 1e-5f);
+        EXPECT_EQ(manager().starsCount, 0);
+    }
+}
+
+TEST_F(LevelEndTest, ExperienceLevelsUpAtTheThresholdFromTheStoredLevel) {
+    CustomerHandler& driver = openLevel(1);
+    manager().currentXpcount = 48;
+    engine.store().setInt(keys::PlayerXpLevel, 0);  // an upgrade spent the level meanwhile
+    driver.UpdateXpLEvel();
+    EXPECT_EQ(engine.store().getInt(keys::PlayerXpLevel), 1);
+    EXPECT_EQ(manager().PlayerXpLevel, 1);
+    EXPECT_EQ(manager().currentXpcount, 0);
+    EXPECT_EQ(driver.currentXpCount->text, "0");
+    EXPECT_EQ(manager().currentTotalXcount, 50) << "until the next level start";
+}
+
+TEST_F(LevelEndTest, TheLevelEndsOnceByItsCustomerCountAndStoresItsFigures) {
+    CustomerHandler& driver = openLevel(1);
+    const int balance = tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins);
+    pileAt(driver, 1, true);  // left on the counter at the end
+    manager().starsCount = 2;
+    driver.customerCounter = driver.maxCutomer;  // the spawn routine finds the count paid
+    runner.runUntil([&] { return manager().gameOver; }, 7);
+    runner.runFor(2.1);
+    EXPECT_TRUE(resultsShown());
+    EXPECT_EQ(manager().coinsEarned, 15) << "the uncollected pile booked before the results";
+    EXPECT_EQ(engine.store().getInt(keys::LevelNumberofStars(0)), 2);
+    EXPECT_EQ(engine.store().getInt(keys::CurrentXpCount), 3) << "with the points of the end collection";
+    runner.runFor(110);  // past the time limit
+    EXPECT_EQ(tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins), balance + 20) << "credited once";
+    EXPECT_FALSE(driver.isInvoking("StopLevelTimer"));
+}
+
+TEST_F(LevelEndTest, TheLevelEndsByTimeWithTheResultsTwoSecondsLater) {
+    CustomerHandler& driver = openLevel(1);
+    runner.runUntil([&] { return driver.isInvoking("StopLevelTimer"); }, 6);
+    const double due = now() + manager().goalCoins * 2;
+    runner.runUntil([&] { return manager().gameOver; }, 101);
+    EXPECT_NEAR(now(), due, 0.05);
+    runner.runUntil([&] { return resultsShown(); }, 3);
+    EXPECT_NEAR(now() - due, 2, 0.05);
+    const int balance = tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins);
+    runner.runFor(5);
+    EXPECT_EQ(tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins), balance);
+}
+
+}  // namespace

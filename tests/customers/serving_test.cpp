@@ -1,0 +1,117 @@
+// Serving: a matching item dragged into an order place is served once (place freed, item gone,
+// place hidden, the bar topped up), a wrong one passes by, and the completed order pays plain
+// or with a tip by the patience left.
+#include "customers_fixture.hpp"
+#include "kitchen/Fries.hpp"
+#include "kitchen/TableItems.hpp"
+#include "scene/KitchenItems.hpp"
+
+namespace {
+
+using platform::SceneObject;
+using tamborly::Customer;
+using tamborly::CustomerHandler;
+using tamborly::TableItems;
+using tamborly::testing::CustomersTest;
+
+class ServingTest : public CustomersTest {
+protected:
+    // The level's first customer at its slot, its order replaced by `kinds`.
+    Customer& settledWithOrder(CustomerHandler& driver, std::vector<std::string> kinds) {
+        runner.runUntil([&] { return !customersOf(driver).empty() && customersOf(driver).front()->StartProgressBar; }, 12);
+        Customer& customer = *customersOf(driver).front();
+        setOrder(customer, kinds);
+        return customer;
+    }
+    static void setOrder(Customer& customer, const std::vector<std::string>& kinds) {
+        const auto items = orderItems(customer.object());
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            items[k]->setActive(k < kinds.size());
+            if (k < kinds.size()) items[k]->tag = kinds[k];
+        }
+        customer.OrderNumber = static_cast<int>(kinds.size());
+    }
+    // A kitchen item from its real template, as `tag`, put over `where` until contacts ran.
+    platform::Ref<SceneObject> dropOn(const platform::Template& what, const std::string& tag, SceneObject& where) {
+        SceneObject& table = *engine.findWithTag("TableItems");
+        SceneObject& root = platform::ui::addChild(table, what);
+        root.child(0)->tag = tag;
+        root.setWorldPosition(where.worldPosition());
+        platform::Ref<SceneObject> dropped(root);
+        step(3);
+        return dropped;
+    }
+    static float fill(const Customer& customer) { return customer.progressBar->fillAmount(); }
+};
+
+TEST_F(ServingTest, AMatchingItemIsServedOnceAndFreesItsPlace) {
+    CustomerHandler& driver = openLevel(1);
+    Customer& customer = settledWithOrder(driver, {"Fries", "Cup"});
+    customer.progressBar->setFillAmount(0.6f);
+    SceneObject* order = orderItems(customer.object())[0];
+    const platform::Ref<SceneObject> fries(dropOn(tamborly::scenes::simpleFries(), "Fries", *order));
+    EXPECT_FALSE(order->activeSelf()) << "the served place hides";
+    EXPECT_FALSE(fries) << "the item left the scene";
+    EXPECT_EQ(customer.orderListCounter, 1);
+    EXPECT_NEAR(fill(customer), 0.7f, 1e-5f) << "a partial serve gives back patience";
+    EXPECT_FALSE(customer.orderCompleted);
+}
+
+TEST_F(ServingTest, TheServedItemFreesThePlaceItsNumberNames) {
+    CustomerHandler& driver = openLevel(1);
+    Customer& customer = settledWithOrder(driver, {"Fries"});
+    TableItems& table = *TableItems::find(engine);
+    ASSERT_GE(table.friesList.size(), 2u);
+    table.friesList[1].isavailable = false;
+    SceneObject& root = platform::ui::addChild(*engine.findWithTag("TableItems"), tamborly::scenes::simpleFries());
+    root.child(0)->getComponent<tamborly::Fries>()->friesPositionNumber = 1;
+    root.setWorldPosition(orderItems(customer.object())[0]->worldPosition());
+    step(3);
+    EXPECT_TRUE(table.friesList[1].isavailable);
+    EXPECT_TRUE(customer.orderCompleted);
+}
+
+TEST_F(ServingTest, AWrongItemPassesByWithoutEffect) {
+    CustomerHandler& driver = openLevel(1);
+    Customer& customer = settledWithOrder(driver, {"MeatBurger"});
+    SceneObject* order = orderItems(customer.object())[0];
+    const platform::Ref<SceneObject> burger(dropOn(tamborly::scenes::simpleBurger(), "MeatBurgerSalad", *order));
+    EXPECT_TRUE(order->activeSelf());
+    EXPECT_TRUE(burger);
+    EXPECT_EQ(customer.orderListCounter, 0);
+}
+
+TEST_F(ServingTest, OneBurgerServesOneOrderEvenOverTwo) {
+    CustomerHandler& driver = openLevel(1);
+    Customer& first = settledWithOrder(driver, {"MeatBurger"});
+    SceneObject& second = makeCustomer(driver, "3");
+    Customer& other = *second.getComponent<Customer>();
+    other.orderList->setActive(true);
+    setOrder(other, {"MeatBurger"});
+    SceneObject* firstOrder = orderItems(first.object())[0];
+    second.setWorldPosition(first.object().worldPosition());
+    step(1);
+    dropOn(tamborly::scenes::simpleBurger(), "MeatBurger", *firstOrder);
+    EXPECT_EQ(first.orderListCounter + other.orderListCounter, 1) << "spent on its first serve";
+}
+
+TEST_F(ServingTest, MoreThanHalfThePatienceLeftPaysATip) {
+    struct Case { float fill; const char* pile; };
+    const Case cases[] = {{1.0f, "coins_tip"}, {0.51f, "coins_tip"}, {0.5f, "coins"}, {0.3f, "coins"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        CustomerHandler& driver = openLevel(1);
+        Customer& customer = settledWithOrder(driver, {"Fries"});
+        customer.progressBar->setFillAmount(c.fill);
+        dropOn(tamborly::scenes::simpleFries(), "Fries", *orderItems(customer.object())[0]);
+        std::vector<std::string> piles;
+        for (SceneObject* pile : driver.coinsParent->children()) {
+            if (pile->tag == customer.object().tag && !pile->isBeingDestroyed()) piles.push_back(pile->getComponent<platform::ui::Widget>()->pictureName);
+        }
+        EXPECT_EQ(piles, std::vector<std::string>{c.pile});
+        EXPECT_EQ(manager().customerServed, 1);
+        EXPECT_FALSE(driver.cutomersSlots[0].isavailable) << "the slot stays taken until the pile is collected";
+    }
+}
+
+}  // namespace
