@@ -25,10 +25,8 @@ protected:
         step(1);
         return *driver.coinsParent->children().back();
     }
-    void tapOn(const SceneObject& object) {
-        const platform::Vec3 at = object.worldPosition();
-        runner.tap(at.x * 360, at.y * 360);
-    }
+    void tapAt(platform::Vec3 world) { runner.tap(world.x * 360, world.y * 360); }
+    void tapOn(const SceneObject& object) { tapAt(object.worldPosition()); }
     std::vector<std::string> digitsShown(const CustomerHandler& driver) const {
         std::vector<std::string> shown;
         for (const auto* place : {&driver.earnedCoins, &driver.earnedCoins1, &driver.earnedCoins2}) {
@@ -41,9 +39,9 @@ protected:
 
 TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
     CustomerHandler& driver = openLevel(1);
-    SceneObject& pile = pileAt(driver, 2, true);
-    tapOn(pile);
-    tapOn(pile);
+    const platform::Vec3 pile = pileAt(driver, 2, true).worldPosition();
+    tapAt(pile);
+    tapAt(pile);  // the pile is gone by now: the second tap finds nothing
     EXPECT_EQ(driver.customerCounter, 1) << "a pile counts once";
     EXPECT_TRUE(driver.cutomersSlots[2].isavailable);
     runner.runFor(1.4);
