@@ -64,7 +64,7 @@ void fullScreenCard(SceneObject& root) {
 void buildInterstitial(SceneObject& root) {
     fullScreenCard(root);
     // Its click is wired by the service; it appears once the advert may be closed.
-    button(root, Part::CloseButton, {360, 230, 0}, "button_close", kCardContent, root, "CloseAdvert", 0.6f).setActive(false);
+    button(root, Part::CloseButton, {360, 230, 0}, "button_close", kCardContent, {root, "CloseAdvert"}, 0.6f).setActive(false);
 }
 
 void buildVideo(SceneObject& root) {
@@ -91,7 +91,7 @@ void buildVideo(SceneObject& root) {
     picture(countdown, "label_plate", kCardContent, 0.6f);
     label(child(root, Part::Countdown, {220, -133, 0}), "15", 30, kCardText, kLight);
     label(child(root, "Hint", {-110, -195, 0}), "Watch to the end for your reward", 22, kCardText);
-    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_red", "Skip", kCardContent, root, "CloseAdvert", 0.6f);
+    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_red", "Skip", kCardContent, {root, "CloseAdvert"}, 0.6f);
 }
 
 }  // namespace

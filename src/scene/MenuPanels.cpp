@@ -53,8 +53,8 @@ enum Depth : int {
     kOptionsDepth = 520,
 };
 
-constexpr platform::Color kInk{0.353f, 0.227f, 0.133f, 1};  // the outline brown
-constexpr platform::Color kWhite{1, 1, 1, 1};
+using parts::kInk;
+using parts::kLight;
 constexpr float kRoundButton = 120;  // canvas px of the round buttons' picture
 
 using parts::child;
@@ -77,26 +77,13 @@ Label& label(SceneObject& parent, std::string name, Vec3 at, std::string text, f
     return made;
 }
 
-// A touch area the size of the object's widget, the press effect, and a click handler.
-SceneObject& makeButton(SceneObject& object, Handler onClick) {
-    const Widget* widget = object.getComponent<Widget>();
-    object.addComponent<platform::BoxVolume>().size = {widget->width, widget->height, 0};
-    object.addComponent<platform::ui::Button>();
-    object.addComponent<platform::ui::TouchEvents>().clickHandler = std::move(onClick);
-    return object;
-}
-
-SceneObject& button(SceneObject& parent, std::string name, Vec3 at, const std::string& pictureName, int depth, Handler onClick, float scale = 1) {
-    return makeButton(pictureChild(parent, std::move(name), at, pictureName, depth, scale), std::move(onClick));
-}
+using parts::button;
+using parts::makeButton;
 
 Handler to(SceneObject& target, std::string method) { return {Ref<SceneObject>(target), std::move(method)}; }
 
 // A dark layer over everything below that takes every touch on its way to it.
-void touchBlocker(SceneObject& parent, int depth) {
-    SceneObject& layer = pictureChild(parent, "Overlay", {}, "overlay_dark", depth);
-    layer.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, platform::ui::kCanvasHeight, 0};
-}
+void touchBlocker(SceneObject& parent, int depth) { parts::blocker(child(parent, "Overlay"), depth); }
 
 // A popup's frame: blocker, cream panel, ribbon with its title label.
 Label& popupFrame(SceneObject& panel, const char* frame, Vec3 at, Vec3 size, float ribbonY, std::string title, int depth) {
@@ -105,13 +92,13 @@ Label& popupFrame(SceneObject& panel, const char* frame, Vec3 at, Vec3 size, flo
     back.width = size.x;
     back.height = size.y;
     pictureChild(panel, "Ribbon", {0, ribbonY, 0}, "ribbon", depth + 2, 1.25f);  // room for "LEVEL 50 COMPLETED"
-    return label(panel, "Title", {0, ribbonY + 8, 0}, std::move(title), 34, depth + 3, kWhite);
+    return label(panel, "Title", {0, ribbonY + 8, 0}, std::move(title), 34, depth + 3, kLight);
 }
 
 // A coin total on its plate; returns the label.
 Label& coinPlate(SceneObject& parent, Vec3 at, int depth) {
     SceneObject& plate = pictureChild(parent, "CoinPlate", at, "counter_plate", depth);
-    return label(plate, "Total", {20, 0, 0}, "0", 30, depth + 1, kWhite);
+    return label(plate, "Total", {20, 0, 0}, "0", 30, depth + 1, kLight);
 }
 
 // ---- main menu ----
@@ -121,7 +108,7 @@ void buildMainMenu(SceneObject& panel) {
     constexpr int d = kMenuDepth;
     pictureChild(panel, "Background", {}, "menu_background", d);
     SceneObject& logo = pictureChild(panel, "Logo", {0, 120, 0}, "logo", d + 1);
-    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, kWhite);
+    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, kLight);
     button(panel, "PlayButton", {0, -170, 0}, "button_play_big", d + 2, to(panel, "OnClickPlay"));
     button(panel, "DailyBonusButton", {-540, -280, 0}, "button_daily_bonus", d + 2, to(panel, "OnDailyBonus"));
     button(panel, "StoreButton", {-400, -280, 0}, "button_store", d + 2, to(panel, "OnStoreButton"));
@@ -146,7 +133,7 @@ void buildMainMenu(SceneObject& panel) {
     menu.soundTextureOff = "button_mute";
 
     SceneObject& restore = button(panel, "RestoreButton", {-500, 280, 0}, "button_wide_green", d + 2, {});
-    label(restore, "Label", {}, "RESTORE", 30, d + 3, kWhite);
+    label(restore, "Label", {}, "RESTORE", 30, d + 3, kLight);
     menu.restoreButton = restore;
 }
 
@@ -208,7 +195,7 @@ void buildSelectionScreen(SceneObject& panel) {
     SceneObject& header = pictureChild(panel, "Header", {0, 300, 0}, "header_bar", d + 20);
     header.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 120, 0};
     pictureChild(header, "Ribbon", {0, -2, 0}, "ribbon", d + 21, 0.9f);
-    label(header, "Title", {0, 4, 0}, "SELECT LEVEL", 34, d + 22, kWhite);
+    label(header, "Title", {0, 4, 0}, "SELECT LEVEL", 34, d + 22, kLight);
     grid.totalEarnedLabel = coinPlate(header, {-500, 0, 0}, d + 21);
     button(header, "CloseButton", {560, 0, 0}, "button_close", d + 21, to(panel, "closeButton"), 0.8f);
     SceneObject& footer = pictureChild(panel, "Footer", {0, -305, 0}, "footer_bar", d + 20);
@@ -494,7 +481,7 @@ void buildSplash(platform::Engine& engine) {
     fade.clock = platform::ui::TweenClock::Unscaled;
     fade.onFinished = to(splash, "playSlideIn");
     SceneObject& logo = pictureChild(splash, "Logo", {0, 600, 0}, "logo", 1);
-    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, 2, kWhite);
+    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, 2, kLight);
     auto& drop = logo.addComponent<platform::ui::PositionTween>();
     drop.from = {0, 600, 0};
     drop.to = {0, 40, 0};

@@ -46,19 +46,24 @@ platform::ui::Widget& blocker(SceneObject& root, int depth) {
     return layer;
 }
 
-SceneObject& button(SceneObject& parent, std::string name, Vec3 at, const char* pictureName, int depth, SceneObject& target, const char* method,
-                    float scale) {
-    SceneObject& pressed = child(parent, std::move(name), at);
-    const platform::ui::Widget& look = picture(pressed, pictureName, depth, scale);
-    pressed.addComponent<platform::BoxVolume>().size = {look.width, look.height, 0};
-    pressed.addComponent<platform::ui::Button>();
-    pressed.addComponent<platform::ui::TouchEvents>().clickHandler = {target, method};
-    return pressed;
+SceneObject& makeButton(SceneObject& object, platform::ui::Handler onClick) {
+    const auto* look = object.getComponent<platform::ui::Widget>();
+    object.addComponent<platform::BoxVolume>().size = {look ? look->width : 0, look ? look->height : 0, 0};
+    object.addComponent<platform::ui::Button>();
+    object.addComponent<platform::ui::TouchEvents>().clickHandler = std::move(onClick);
+    return object;
 }
 
-SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, const char* pictureName, std::string text, int depth, SceneObject& target,
-                        const char* method, float scale) {
-    SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, target, method, scale);
+SceneObject& button(SceneObject& parent, std::string name, Vec3 at, std::string_view pictureName, int depth, platform::ui::Handler onClick,
+                    float scale) {
+    SceneObject& pressed = child(parent, std::move(name), at);
+    picture(pressed, pictureName, depth, scale);
+    return makeButton(pressed, std::move(onClick));
+}
+
+SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, std::string_view pictureName, std::string text, int depth,
+                        platform::ui::Handler onClick, float scale) {
+    SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, std::move(onClick), scale);
     label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, kLight);
     return pressed;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/math.hpp"
 #include "platform/scene_object.hpp"
+#include "platform/ui/handler.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
@@ -23,12 +24,15 @@ platform::ui::Widget& picture(platform::SceneObject& object, std::string_view pi
 platform::ui::Label& label(platform::SceneObject& object, std::string text, float fontSize, int depth, platform::Color color = kInk);
 // A full-canvas dark layer that also takes every touch meant for what lies below.
 platform::ui::Widget& blocker(platform::SceneObject& root, int depth);
-// A button: picture, touch box of the picture's size, press effect, `method` of `target` on click.
-platform::SceneObject& button(platform::SceneObject& parent, std::string name, platform::Vec3 at, const char* pictureName, int depth,
-                              platform::SceneObject& target, const char* method, float scale = 1);
+// Makes an object with a widget a button: a touch box of the widget's size, the press effect,
+// and `onClick` called with it when tapped.
+platform::SceneObject& makeButton(platform::SceneObject& object, platform::ui::Handler onClick);
+// A button of its own: picture at `scale`, then makeButton.
+platform::SceneObject& button(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string_view pictureName, int depth,
+                              platform::ui::Handler onClick, float scale = 1);
 // A wide button with its text drawn over it.
-platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, const char* pictureName, std::string text,
-                                  int depth, platform::SceneObject& target, const char* method, float scale = 1);
+platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string_view pictureName, std::string text,
+                                  int depth, platform::ui::Handler onClick, float scale = 1);
 
 }  // namespace parts
 

@@ -45,8 +45,8 @@ void buildStore(SceneObject& root) {
     shop.totalEarnedLabel = label(child(total, "Label", {22, 2, 0}), "", 36, kText, kLight);
     picture(child(frame, "Coins", {0, 30, 0}), "coins_tip", kContent, 1.2f);
     label(child(frame, "Offer", {0, -60, 0}), "Watch a video to the end: 500 coins!", 32, kText);
-    wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", "Watch", kContent, root, "rewardedVideo");
-    button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, root, "onCloseButton", 0.75f);
+    wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", "Watch", kContent, {root, "rewardedVideo"});
+    button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, {root, "onCloseButton"}, 0.75f);
 }
 
 void buildStoreCongratulations(SceneObject& root) {
@@ -75,10 +75,10 @@ void buildRateUs(SceneObject& root) {
     for (int rating = 1; rating <= kStars; ++rating) {
         // The rating 1 that the panel starts with is shown from the first frame.
         const char* look = rating == 1 ? "star_filled" : "star_empty";
-        button(starsRoot, std::to_string(rating), {90.0f * (rating - 3), 0, 0}, look, kContent, root, "btnStarClicked");
+        button(starsRoot, std::to_string(rating), {90.0f * (rating - 3), 0, 0}, look, kContent, {root, "btnStarClicked"});
     }
-    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "Not now", kContent, root, "btnNotNow", 0.9f);
-    wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "Rate", kContent, root, "btnRate", 0.9f);
+    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "Not now", kContent, {root, "btnNotNow"}, 0.9f);
+    wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "Rate", kContent, {root, "btnRate"}, 0.9f);
 }
 
 void buildDailyBonus(SceneObject& root) {
@@ -87,7 +87,7 @@ void buildDailyBonus(SceneObject& root) {
     picture(child(frame, "Gift", {0, 50, 0}), "coins_tip", kContent);
     label(child(frame, "Line1", {0, -25, 0}), "Watch a video in the store:", 30, kText);
     label(child(frame, "Line2", {0, -65, 0}), "500 coins every time!", 30, kText);
-    wideButton(frame, "OkButton", {0, -140, 0}, "button_wide_green", "OK", kContent, root, "BackBtnPressed", 0.8f);
+    wideButton(frame, "OkButton", {0, -140, 0}, "button_wide_green", "OK", kContent, {root, "BackBtnPressed"}, 0.8f);
 }
 
 }  // namespace
