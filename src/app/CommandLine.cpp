@@ -7,6 +7,23 @@
 
 namespace tamborly::app {
 
+namespace {
+
+// "A-B" with 1 <= A <= B <= 50, or a single level "N".
+std::optional<Options::LevelRange> parseLevelRange(const std::string& text) {
+    const auto number = [](const std::string& part) -> std::optional<int> {
+        if (part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return std::stoi(part);
+    };
+    const auto dash = text.find('-');
+    const auto first = number(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last > 50 || *first > *last) return std::nullopt;
+    return Options::LevelRange{*first, *last};
+}
+
+}  // namespace
+
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     Options options;
     CLI::App cli{"Tamborly: a fast-food cooking game."};
@@ -16,7 +33,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--store", options.store, "the progress file (':memory:' keeps nothing)");
     cli.add_flag("--reset-progress", options.resetProgress, "forget all stored progress, then start");
     cli.add_option("--dump-scene", options.dumpScene, "write every active object as JSON at exit");
-    cli.add_option("--level", options.level, "start straight in this level")->check(CLI::Range(1, 50));
+    auto* level = cli.add_option("--level", options.level, "start straight in this level")->check(CLI::Range(1, 50));
+    std::string levels;
+    cli.add_option("--levels", levels, "play levels A to B in turn through the menus, then exit (A-B)")
+        ->check([](const std::string& text) { return parseLevelRange(text) ? std::string() : "expected A-B with 1 <= A <= B <= 50"; })
+        ->excludes(level);
+    cli.add_flag("--autoplay", options.autoplay, "the bot plays, through touches only");
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit");
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
@@ -27,6 +49,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         std::cerr << "tamborly: " << e.what() << " (see --help)\n";
         return {std::nullopt, 2};
     }
+    if (!levels.empty()) options.levels = parseLevelRange(levels);
     return {options, 0};
 }
 

@@ -17,6 +17,12 @@ struct Options {
     std::string report;             // JSON of each level's figures at exit
     std::uint32_t seed = 0;
     std::optional<int> level;       // start straight in this level (1 to 50)
+    bool autoplay = false;          // the bot plays, through touches
+    struct LevelRange {
+        int first = 1, last = 1;
+        int count() const { return last - first + 1; }
+    };
+    std::optional<LevelRange> levels;  // play these in turn from the splash, then exit
 };
 
 struct ParsedCommandLine {

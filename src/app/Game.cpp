@@ -2,6 +2,7 @@
 #include "app/Game.hpp"
 
 #include "app/SceneDump.hpp"
+#include "menus/LevelCompletePanel.hpp"
 #include "platform/device_clock.hpp"
 #include "platform/links.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
@@ -21,7 +22,9 @@ std::filesystem::path defaultStorePath() {
     return "tamborly-progress.db";
 }
 
-Game::Game(const Options& options) : options_(options), engine_(std::make_unique<platform::Engine>(options.seed)) {}
+Game::Game(const Options& options) : options_(options), engine_(std::make_unique<platform::Engine>(options.seed)) {
+    if (options.autoplay) bot_ = std::make_unique<bot::AutoPlayer>(options.seed);
+}
 
 Game::~Game() {
     engine_.reset();  // an orderly quit: destruction steps run, the store commits
@@ -55,8 +58,25 @@ bool Game::start() {
 
 bool Game::timeIsUp() const { return options_.seconds && engine_->time().unscaledTime + 1e-9 >= *options_.seconds; }
 
+// --levels ends once the last level's results have credited it, or when the bot finds the next
+// level still locked.
+bool Game::levelsAreOver() const {
+    if (!options_.levels) return false;
+    if (bot_ && bot_->foundLocked()) return true;
+    if (report_.levelsEnded() < options_.levels->count()) return false;
+    const auto* results = engine_->findComponent<LevelCompletePanel>();
+    return results && results->isActiveAndEnabled();
+}
+
+void Game::letTheBotPlay() {
+    if (!bot_) return;
+    if (options_.levels) bot_->wantedLevel = std::min(options_.levels->first + report_.levelsEnded(), options_.levels->last);
+    bot_->play(*engine_);
+}
+
 bool Game::frame() {
-    if (timeIsUp() || engine_->quitRequested()) return false;
+    if (timeIsUp() || levelsAreOver() || engine_->quitRequested()) return false;
+    letTheBotPlay();
     if (headless_) {
         headless_->step();
         report_.listen(*engine_);

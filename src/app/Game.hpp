@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/RunReport.hpp"
+#include "bot/AutoPlayer.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_runner.hpp"
@@ -35,12 +36,15 @@ public:
 
 private:
     bool timeIsUp() const;
+    bool levelsAreOver() const;
+    void letTheBotPlay();
     void saveScreenshot();
 
     Options options_;
     std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
     bool presentedFirstFrame_ = false;
     RunReport report_;
+    std::unique_ptr<bot::AutoPlayer> bot_;  // --autoplay
     std::unique_ptr<platform::audio::AudioDevice> audio_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs

@@ -2,6 +2,7 @@
 #include "app/RunReport.hpp"
 
 #include "menus/GameNavigationController.hpp"
+#include "menus/kitchenPanel.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"
@@ -30,6 +31,9 @@ void RunReport::onStateChanged(platform::Engine& engine, GameState state) {
         level.ended = true;
         level.seconds = now - level.startedAt;
         level.figures = counters(level.level);
+        level.figures["coinsSpent"] = kitchenPanel::coinsSpentOnUpgrades - spentBefore_;
+        spentBefore_ = kitchenPanel::coinsSpentOnUpgrades;
+        ++levelsEnded_;
         return;
     }
     // A restart or a new level replaces a level left unfinished (pause menu restart).
@@ -53,7 +57,10 @@ nlohmann::json RunReport::toJson(platform::Engine& engine) const {
     for (const Level& level : levels_) {
         nlohmann::json entry = level.ended ? level.figures : counters(level.level);
         entry["ended"] = level.ended;
-        if (!level.ended) entry["won"] = false;
+        if (!level.ended) {
+            entry["won"] = false;
+            entry["coinsSpent"] = kitchenPanel::coinsSpentOnUpgrades - spentBefore_;
+        }
         entry["seconds"] = level.ended ? level.seconds : engine.time().time - level.startedAt;
         levels.push_back(entry);
     }

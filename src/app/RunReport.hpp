@@ -23,6 +23,7 @@ public:
     bool listen(platform::Engine& engine);
     nlohmann::json toJson(platform::Engine& engine) const;
     bool write(platform::Engine& engine, const std::filesystem::path& file) const;  // false: logged
+    int levelsEnded() const { return levelsEnded_; }
 
 private:
     struct Level {
@@ -36,6 +37,8 @@ private:
     static nlohmann::json counters(int level);
 
     std::vector<Level> levels_;
+    int levelsEnded_ = 0;
+    long long spentBefore_ = 0;  // coins spent on upgrades up to the previous level's end
     bool listening_ = false;
 };
 

@@ -102,6 +102,7 @@ void kitchenPanel::purchase(const Parts& parts, platform::SceneObject& obj) {
     store.setInt(parts.station.key, level + 1);
     display(parts);
     totalCollectedCoins -= coin;
+    coinsSpentOnUpgrades += coin;
     show(totalEarnedLabel, totalCollectedCoins);
     totalXP -= XP;
     CoinBalance::write(store, keys::TotalPlayerCoins, totalCollectedCoins);

@@ -40,6 +40,7 @@ public:
     std::string enabledTexture;
     ObjectRef burgerBunUpgrade, hotDogBunUpgrade, friesUpgrade, foodWarmerUpgrade, burgerUpgrade, hotDogUpgrade, cupUpgrade;
     int totalCollectedCoins = 0;
+    static inline long long coinsSpentOnUpgrades = 0;  // every purchase of the run, for its report
     int totalXP = 0;
     int coin = 0;
     int XP = 0;

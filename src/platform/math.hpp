@@ -64,12 +64,16 @@ struct Affine {
     }
     // The mapping of a parent applied after this one.
     static Affine of(Quat rotation, Vec3 scale, Vec3 position) {
-        const Vec3 ex = rotation.rotate({scale.x, 0, 0}), ey = rotation.rotate({0, scale.y, 0}), ez = rotation.rotate({0, 0, scale.z});
         Affine a;
+        a.t = position;
+        if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0) {  // most objects: no rotation to work out
+            a.m[0][0] = scale.x, a.m[1][1] = scale.y, a.m[2][2] = scale.z;
+            return a;
+        }
+        const Vec3 ex = rotation.rotate({scale.x, 0, 0}), ey = rotation.rotate({0, scale.y, 0}), ez = rotation.rotate({0, 0, scale.z});
         a.m[0][0] = ex.x, a.m[0][1] = ey.x, a.m[0][2] = ez.x;
         a.m[1][0] = ex.y, a.m[1][1] = ey.y, a.m[1][2] = ez.y;
         a.m[2][0] = ex.z, a.m[2][1] = ey.z, a.m[2][2] = ez.z;
-        a.t = position;
         return a;
     }
     friend Affine operator*(const Affine& outer, const Affine& inner) {

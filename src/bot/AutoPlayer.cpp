@@ -1,0 +1,165 @@
+// AutoPlayer.cpp - what the bot does on each screen.
+#include "bot/AutoPlayer.hpp"
+
+#include "bot/Sight.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/ui/canvas.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tamborly::bot {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr float kScrollStep = 60;          // canvas px the grid's slider thumb is dragged at a time
+constexpr float kGridLow = -215, kGridHigh = 215;  // canvas y where a level button is in full view
+
+bool under(const SceneObject& object, std::string_view rootName) {
+    for (const SceneObject* at = object.parent(); at; at = at->parent()) {
+        if (at->name == rootName) return true;
+    }
+    return false;
+}
+
+// The first object called `name` under a root called `rootName` that a tap would reach.
+std::optional<Seen> reachable(platform::Engine& engine, std::string_view rootName, std::string_view name) {
+    for (const auto& object : engine.objects()) {
+        if (object->name != name || !under(*object, rootName)) continue;
+        if (auto seen = seenIfReachable(engine, *object)) return seen;
+    }
+    return std::nullopt;
+}
+
+std::optional<Gesture> tap(const std::optional<Seen>& seen) {
+    if (!seen) return std::nullopt;
+    return Gesture{seen->at};
+}
+
+}  // namespace
+
+void AutoPlayer::play(platform::Engine& engine) {
+    const double now = engine.time().unscaledTime;
+    if (hand_.busy()) {
+        hand_.move(engine);
+        if (!hand_.busy()) readyAt_ = now + random_.range(kThinkMin, kThinkMax);
+        return;
+    }
+    if (now < readyAt_ || foundLocked_) return;
+    const auto gesture = decide(engine, now);
+    if (!gesture) {
+        readyAt_ = now + kIdleLook;
+        return;
+    }
+    if (gesture->size() == 1) {
+        hand_.tap(gesture->front());
+    } else {
+        hand_.drag(*gesture);
+    }
+    hand_.move(engine);
+}
+
+// The kitchen in plain view is played; otherwise whatever covers the screen comes first.
+std::optional<Gesture> AutoPlayer::decide(platform::Engine& engine, double now) {
+    if (const auto sight = lookAtKitchen(engine); sight && sight->uncovered) return playLevel(*sight, now);
+    if (auto g = closeAdvertOrPopup(engine)) return g;
+    if (auto g = leaveResults(engine, now)) return g;
+    if (resultsSeenAt_ >= 0) return std::nullopt;  // still reading them
+    if (auto g = shop(engine)) return g;
+    if (auto g = tap(reachable(engine, "MainMenuPanel", "PlayButton"))) return g;
+    return pickLevel(engine);
+}
+
+std::optional<Gesture> AutoPlayer::closeAdvertOrPopup(platform::Engine& engine) const {
+    if (auto g = tap(reachable(engine, "AdInterstitial", "CloseButton"))) return g;
+    if (auto g = tap(reachable(engine, "AdRewardedVideo", "SkipButton"))) return g;
+    if (auto g = tap(reachable(engine, "PauseMenu", "ResumeButton"))) return g;
+    static constexpr std::array<std::string_view, 4> popups{"DailyBonus", "StoreCongratulations", "RateUs", "Store"};
+    static constexpr std::array<std::string_view, 3> dismissals{"OkButton", "NotNowButton", "CloseButton"};
+    for (std::string_view popup : popups) {
+        for (std::string_view button : dismissals) {
+            if (auto g = tap(reachable(engine, popup, button))) return g;
+        }
+    }
+    return std::nullopt;
+}
+
+// The results are read for a moment, then the grid is next.
+std::optional<Gesture> AutoPlayer::leaveResults(platform::Engine& engine, double now) {
+    const auto next = reachable(engine, "LevelCompletePanel", "NextButton");
+    if (!next) {
+        resultsSeenAt_ = -1;
+        return std::nullopt;
+    }
+    if (resultsSeenAt_ < 0) resultsSeenAt_ = now;
+    if (now - resultsSeenAt_ < kReadResults) return std::nullopt;
+    return tap(next);
+}
+
+// In the upgrades popup: the first upgrade it can afford, one at a time, then close.
+std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
+    if (!reachable(engine, "kitchenPanel", "CloseButton")) return std::nullopt;
+    for (const auto& object : engine.objects()) {
+        if (object->name != "UpgradeButton" || pictureOf(*object) != "upgrade_button_enabled" || !under(*object, "kitchenPanel")) continue;
+        // A station at its highest level has every mark filled; its button sells nothing.
+        const SceneObject* line = object->parent();
+        bool room = false;
+        for (const SceneObject* part : line->children()) room = room || pictureOf(*part) == "upgrade_mark_empty";
+        if (!room) continue;
+        if (auto g = tap(seenIfReachable(engine, *object))) return g;
+    }
+    return tap(reachable(engine, "kitchenPanel", "CloseButton"));
+}
+
+// On the grid: the level asked for (or the newest one open), scrolled into view first.
+std::optional<Gesture> AutoPlayer::pickLevel(platform::Engine& engine) {
+    std::vector<const SceneObject*> tiles;
+    for (const auto& object : engine.objects()) {
+        if (object->name == "GridButton" && object->activeInHierarchy() && under(*object, "SelectionScreen")) tiles.push_back(object.get());
+    }
+    if (tiles.empty() || !reachable(engine, "SelectionScreen", "HomeButton")) return std::nullopt;
+    const auto open = [](const SceneObject& tile) { return pictureOf(tile) == "level_button_enabled"; };
+    const SceneObject* chosen = nullptr;
+    for (const SceneObject* tile : tiles) {
+        if (wantedLevel) {
+            if (tile->tag == std::to_string(*wantedLevel)) chosen = tile;
+        } else if (open(*tile) && (!chosen || std::stoi(tile->tag) > std::stoi(chosen->tag))) {
+            chosen = tile;
+        }
+    }
+    if (!chosen) return std::nullopt;
+    if (!open(*chosen)) {
+        foundLocked_ = true;
+        return std::nullopt;
+    }
+    const auto seen = seenIfTouchable(*chosen);
+    if (!seen) return std::nullopt;
+    if (seen->at.y >= kGridLow && seen->at.y <= kGridHigh) {
+        if (auto g = tap(seenIfReachable(engine, *chosen))) {
+            shopped_ = false;
+            return g;
+        }
+    }
+    // The slider's track takes the finger; pressed where its thumb is, it moves with it.
+    const auto track = reachable(engine, "SelectionScreen", "Slider");
+    const SceneObject* thumb = track ? track->object->findChild("Thumb") : nullptr;
+    if (!thumb) return std::nullopt;
+    const Point at = platform::ui::worldToCanvas(thumb->worldPosition());
+    const float step = seen->at.y < kGridLow ? kScrollStep : -kScrollStep;  // down the track shows lower rows
+    return Gesture{at, {at.x, at.y - step, 0}};
+}
+
+// In the level: the upgrades first, once, then the kitchen.
+std::optional<Gesture> AutoPlayer::playLevel(const KitchenSight& sight, double now) {
+    if (!shopped_ && sight.upgradesButton) {
+        shopped_ = true;
+        return tap(sight.upgradesButton);
+    }
+    return cook_.next(sight, now);
+}
+
+}  // namespace tamborly::bot

@@ -1,0 +1,56 @@
+// AutoPlayer.hpp - the autoplay bot: a player who looks at the screen, thinks a moment and
+// uses one finger. Through the menus it goes main menu -> level grid -> the level it is asked
+// for -> results -> grid, closes adverts and popups as a person would, buys the kitchen
+// upgrades it can afford when a level starts, and in the level cooks and serves (Cook). It
+// acts only through pointer events; its pauses come from its own generator, so a headless run
+// with one seed plays the same every time.
+#pragma once
+
+#include "bot/Cook.hpp"
+#include "bot/Hand.hpp"
+#include "platform/random.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+class Engine;
+}
+
+namespace tamborly::bot {
+
+class AutoPlayer {
+public:
+    static constexpr float kThinkMin = 0.15f, kThinkMax = 0.35f;  // unscaled s between gestures
+    static constexpr float kIdleLook = 0.1f;     // unscaled s before looking again at a quiet screen
+    static constexpr float kReadResults = 1.0f;  // unscaled s spent on the results before moving on
+
+    explicit AutoPlayer(std::uint32_t seed) : random_(seed) {}
+
+    // The level to pick on the grid; none: the one after the last level played.
+    std::optional<int> wantedLevel;
+
+    // Once per frame, before the engine runs it.
+    void play(platform::Engine& engine);
+    // The level asked for was locked on the grid: there is nothing more to play.
+    bool foundLocked() const { return foundLocked_; }
+
+private:
+    std::optional<Gesture> decide(platform::Engine& engine, double now);
+    std::optional<Gesture> closeAdvertOrPopup(platform::Engine& engine) const;
+    std::optional<Gesture> leaveResults(platform::Engine& engine, double now);
+    std::optional<Gesture> shop(platform::Engine& engine);
+    std::optional<Gesture> pickLevel(platform::Engine& engine);
+    std::optional<Gesture> playLevel(const KitchenSight& sight, double now);
+
+    Hand hand_;
+    Cook cook_;
+    platform::Random random_;
+    double readyAt_ = 0;
+    bool shopped_ = false;          // this level's upgrades were looked at
+    double resultsSeenAt_ = -1;     // unscaled s; <0 while no results are shown
+    int lastLevel_ = 0;             // the level last seen in play
+    bool foundLocked_ = false;
+};
+
+}  // namespace tamborly::bot

@@ -1,0 +1,37 @@
+// Cook.hpp - the bot's choice of what to do next in the kitchen, from one look at it: serve
+// what is ready, bin what burnt, finish the buns the orders need, collect coins, start what is
+// missing, and park meat in the warmer before it burns. One gesture at a time, as one hand
+// works; the choice is O(orders x items).
+#pragma once
+
+#include "bot/Sight.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace tamborly::bot {
+
+// A gesture: one point is a tap, more are a drag along them.
+using Gesture = std::vector<Point>;
+
+class Cook {
+public:
+    static constexpr double kStationPatience = 1.0;  // unscaled s before a station is tapped again
+
+    // `now`: unscaled seconds, to keep from tapping a station that did not answer.
+    std::optional<Gesture> next(const KitchenSight& sight, double now);
+
+private:
+    struct Need;
+    std::optional<Gesture> serve(const KitchenSight& sight) const;
+    std::optional<Gesture> binBurnt(const KitchenSight& sight) const;
+    std::optional<Gesture> finishBuns(const KitchenSight& sight, double now);
+    std::optional<Gesture> start(const KitchenSight& sight, double now);
+    std::optional<Gesture> parkMeat(const KitchenSight& sight) const;
+    std::optional<Gesture> tapStation(const Seen& station, double now);
+
+    const void* lastStation_ = nullptr;
+    double lastStationAt_ = -1e9;
+};
+
+}  // namespace tamborly::bot
