@@ -90,7 +90,8 @@ TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
 }
 
 TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
-    for (const char* flags : {"--no-such-flag", "--seconds lots", "--seconds -3", "--seed"}) {
+    for (const char* flags : {"--no-such-flag", "--seconds lots", "--seconds -3", "--seed", "--levels 0-3", "--levels 4-2", "--levels 1-51",
+                              "--levels 1-", "--levels one", "--level 2 --levels 1-3"}) {
         const ProgramRun run = tamborly(flags);
         EXPECT_EQ(run.status, 2) << flags;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << flags << ": " << run.output;
@@ -150,3 +151,67 @@ TEST_F(ProgramTest, SceneDumpListsTheActiveObjects) {
 }
 
 }  // namespace
+
+// The bot's run through the menus: each level won, the next unlocked, the balance as reported.
+TEST_F(ProgramTest, LevelsAreWonThroughTheMenusAndStoredAsReported) {
+    const auto store = dir / "progress.db";
+    const auto report = dir / "report.json";
+    const ProgramRun run = tamborly("--headless --autoplay --levels 1-2 --seed 7 --store '" + store.string() + "' --report '" + report.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    ASSERT_EQ(json.at("levels").size(), 2u);
+    int balance = 500;
+    for (int i = 0; i < 2; ++i) {
+        const auto& level = json.at("levels")[static_cast<std::size_t>(i)];
+        EXPECT_EQ(level.at("level"), i + 1);
+        EXPECT_TRUE(level.at("ended").get<bool>() && level.at("won").get<bool>());
+        EXPECT_EQ(prefs(store).at("Level" + std::to_string(i) + "NumberofStars"), std::to_string(level.at("stars").get<int>()) + "|integer");
+        balance += level.at("coinsEarned").get<int>() + level.at("tipsEarned").get<int>() - level.at("coinsSpent").get<int>();
+    }
+    EXPECT_GT(json.at("levels")[0].at("coinsSpent").get<int>(), 0) << "upgrades bought at the first level's start";
+    EXPECT_EQ(json.at("totalCoins"), std::to_string(balance));
+    const auto stored = prefs(store);
+    EXPECT_EQ(stored.at("TotalPlayerCoins"), std::to_string(balance) + "|text");
+    EXPECT_EQ(stored.at("Level2LockStatus"), "1|integer") << "level 3 opened";
+    EXPECT_EQ(stored.at("Level3LockStatus"), "0|integer");
+}
+
+TEST_F(ProgramTest, SameSeedGivesTheSameReport) {
+    std::string reports[2];
+    for (auto& text : reports) {
+        const auto report = dir / "report.json";
+        ASSERT_EQ(tamborly("--headless --autoplay --levels 1-1 --seed 8 --store :memory: --report '" + report.string() + "'").status, 0);
+        std::ifstream in(report);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(reports[0].empty());
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
+// Level 1 lies far above the newest open level, where the grid opens: the bot scrolls to it.
+// A locked level ends the run with nothing more played.
+TEST_F(ProgramTest, BotScrollsTheGridAndStopsAtALockedLevel) {
+    const auto store = dir / "progress.db";
+    const std::string storeFlag = " --store '" + store.string() + "'";
+    ASSERT_EQ(tamborly("--headless --seconds 3" + storeFlag).status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    for (int index = 0; index < 30; ++index) {
+        const std::string row = "INSERT OR REPLACE INTO prefs VALUES ('Level" + std::to_string(index) + "LockStatus', 1)";
+        sqlite3_exec(db, row.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    ASSERT_EQ(prefs(store).at("Level29LockStatus"), "1|integer");
+
+    const auto report = dir / "report.json";
+    const ProgramRun run = tamborly("--headless --autoplay --levels 1-1 --seconds 300 --report '" + report.string() + "'" + storeFlag);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto first = nlohmann::json::parse(std::ifstream(report)).at("levels");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].at("level"), 1);
+    EXPECT_TRUE(first[0].at("ended").get<bool>());
+
+    const ProgramRun locked = tamborly("--headless --autoplay --levels 31-32 --seconds 300 --report '" + report.string() + "'" + storeFlag);
+    ASSERT_EQ(locked.status, 0) << locked.output;
+    EXPECT_TRUE(nlohmann::json::parse(std::ifstream(report)).at("levels").empty());
+}
