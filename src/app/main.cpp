@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
 
 // In the browser the page owns the loop: the game runs one frame per animation frame, once
 // the kept progress has been read in from the browser's storage.
+#include "bot/Sight.hpp"
 #include "platform/assets.hpp"
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -64,6 +67,27 @@ EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_stored_text(const char* key) {
     static std::string text;
     text = game && started ? game->engine().store().getString(key) : std::string();
+    return text.c_str();
+}
+
+// What the bot would see of the kitchen, as JSON in canvas pixels ("{}" with no kitchen on
+// screen), so that the page's test can find where to touch.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_kitchen_sight() {
+    static std::string text;
+    const auto sight = game && started ? tamborly::bot::lookAtKitchen(game->engine()) : std::nullopt;
+    if (!sight) return "{}";
+    const auto point = [](const tamborly::bot::Seen& seen, const char* key = nullptr, nlohmann::json value = {}) {
+        nlohmann::json made{{"x", seen.at.x}, {"y", seen.at.y}};
+        if (key) made[key] = std::move(value);
+        return made;
+    };
+    nlohmann::json json{{"orders", nlohmann::json::array()}, {"burgers", nlohmann::json::array()}, {"patties", nlohmann::json::array()}};
+    for (const auto& order : sight->orders) json["orders"].push_back(point(order, "kind", order.kind));
+    for (const auto& bun : sight->burgers) json["burgers"].push_back(point(bun, "tag", bun.tag));
+    for (const auto& patty : sight->patties) json["patties"].push_back(point(patty, "ready", patty.doneness == tamborly::bot::Meat::Doneness::Ready));
+    json["burgerBox"] = point(sight->burgerBox);
+    json["pattyBox"] = point(sight->pattyBox);
+    text = json.dump();
     return text.c_str();
 }
 

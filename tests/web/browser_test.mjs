@@ -198,6 +198,86 @@ async function kitchen(browser, base) {
   await phone.context.close();
 }
 
+// Canvas pixels (origin at the centre, y up, 1280 x 720) to the page's pixels.
+function pagePoint(canvas, point) {
+  return { x: canvas.x + (point.x + 640) / 1280 * canvas.width, y: canvas.y + (360 - point.y) / 720 * canvas.height };
+}
+
+function kitchenSight(page) {
+  return page.evaluate(() => JSON.parse(Module.ccall("tamborly_kitchen_sight", "string", [], [])));
+}
+
+// Polls what the kitchen shows until `pick` finds something in it; null after `seconds`.
+async function waitInKitchen(page, pick, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    const found = pick(await kitchenSight(page));
+    if (found) return found;
+    await page.waitForTimeout(100);
+  }
+  return null;
+}
+
+// A finger pressed at `from`, moved in small steps to `to`, held there a moment, lifted:
+// touch events through the browser's devtools, as a phone's screen sends them.
+async function touchDrag(page, devtools, from, to) {
+  const touch = (type, point) => devtools.send("Input.dispatchTouchEvent", { type, touchPoints: point ? [point] : [] });
+  await touch("touchStart", from);
+  const steps = 20;
+  for (let i = 1; i <= steps; i++) {
+    await touch("touchMove", { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps });
+    await page.waitForTimeout(20);
+  }
+  await page.waitForTimeout(250);  // a few physics steps over the target
+  await touch("touchEnd", null);
+}
+
+// Level 1 by touch alone: a bun and a patty by taps, the cooked patty dragged onto the bun,
+// the burger dragged onto the first customer who orders one.
+async function burgerByTouch(browser, base) {
+  const phone = await openPhone(browser, kLandscape);
+  const { page } = phone;
+  await loadGame(phone, `${base}/tamborly.html?level=1&seed=7`);
+  const canvas = await page.locator("#canvas").boundingBox();
+  const devtools = await phone.context.newCDPSession(page);
+  const kitchen = await waitInKitchen(page, (s) => s.burgerBox && s, 10);
+  check(kitchen !== null, "the kitchen is seen from the page");
+  if (!kitchen) return phone.context.close();
+  for (const box of [kitchen.burgerBox, kitchen.pattyBox]) {
+    const at = pagePoint(canvas, box);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(300);
+  }
+  const bun = await waitInKitchen(page, (s) => s.burgers[0], 5);
+  const patty = await waitInKitchen(page, (s) => s.patties.find((p) => p.ready), 20);
+  check(bun && patty, "a tap on each basket puts a bun on its plate and a patty on its pan, which cooks");
+  if (bun && patty) await touchDrag(page, devtools, pagePoint(canvas, patty), pagePoint(canvas, bun));
+  const burger = await waitInKitchen(page, (s) => s.burgers.find((b) => b.tag === "MeatBurger"), 5);
+  check(burger !== null, "the cooked patty dragged by touch onto the bun makes a burger");
+  const order = burger && await waitInKitchen(page, (s) => s.orders.find((o) => o.kind === "MeatBurger"), 90);
+  check(order !== null, "a customer orders a burger");
+  if (order) {
+    await touchDrag(page, devtools, pagePoint(canvas, burger), pagePoint(canvas, order));
+    const served = await waitInKitchen(page, (s) => s.burgers.length === 0 && !s.orders.some((o) => o.x === order.x && o.y === order.y && o.kind === order.kind) && s, 5);
+    check(served !== null, "the burger dragged by touch onto the order is served: it leaves the counter and the order");
+  }
+  await page.screenshot({ path: join(outputDir, "landscape-burger-served.png") });
+  check(phone.errors.length === 0, "serving by touch: no errors in the console", phone.errors.join(" | "));
+  await phone.context.close();
+}
+
+// The bot plays on from the page address.
+async function autoplay(browser, base) {
+  const phone = await openPhone(browser, kLandscape);
+  await loadGame(phone, `${base}/tamborly.html?level=2&seed=7&autoplay`);
+  const working = await waitInKitchen(phone.page, (s) => s.burgers && (s.burgers.length > 0 || s.patties.length > 0) && s, 30);
+  check(working !== null, "with ?autoplay the bot cooks");
+  await phone.page.waitForTimeout(20000);
+  await phone.page.screenshot({ path: join(outputDir, "landscape-autoplay.png") });
+  check(phone.errors.length === 0, "autoplay: no errors in the console", phone.errors.join(" | "));
+  await phone.context.close();
+}
+
 async function portrait(browser, base) {
   const phone = await openPhone(browser, kPortrait);
   await loadGame(phone, `${base}/tamborly.html`);
@@ -215,10 +295,16 @@ check(bytes < kDownloadLimit, "the download is under 2.5 MiB gzip");
 
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({ executablePath: "/usr/bin/chromium-headless-shell", args: ["--no-sandbox"] });
+// Quiet in a closed network: no background connections, no component or sync traffic. The
+// sandbox is off only for root, where Chromium refuses to start with it.
+const kBrowserFlags = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic", "--no-first-run"];
+if (process.getuid?.() === 0) kBrowserFlags.push("--no-sandbox");
+const browser = await chromium.launch({ executablePath: process.env.TAMBORLY_CHROMIUM ?? "/usr/bin/chromium-headless-shell", args: kBrowserFlags });
 try {
   await landscape(browser, base);
   await kitchen(browser, base);
+  await burgerByTouch(browser, base);
+  await autoplay(browser, base);
   await portrait(browser, base);
 } catch (error) {
   check(false, "the browser test ran to its end", error.message);
