@@ -255,7 +255,7 @@ void gauges(SceneObject& panel) {
     gauge("Timer", layout::timer, "icon_clock");
     gauge("RemainingCustomers", layout::remainingCustomers, "icon_customers");
     hudButton(hud, "UpgradesButton", layout::upgradesButton, "button_upgrades", panel, "UnlockingPopUP");
-    hudButton(hud, "MenuButton", layout::menuButton, "button_pause", panel, "MenuButtonClick");
+    hudButton(hud, "MenuButton", layout::menuButton, "button_home", panel, "MenuButtonClick");  // back to the main menu
 }
 
 void buildGamePlay(SceneObject& panel) {

@@ -1,0 +1,161 @@
+// Every screen the game can show, reached by taps as a player reaches it and drawn to a PNG
+// (panel-pictures/ beside the test): splash, main menu with its banner, daily bonus, store,
+// rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, options,
+// the interstitial, results won and lost. Each tap must change what is on screen.
+#include "ads/AdService.hpp"
+#include "app/Game.hpp"
+#include "audio/SoundManager.hpp"
+#include "bot/AutoPlayer.hpp"
+#include "bot/Sight.hpp"
+#include "menus/GameNavigationController.hpp"
+#include "menus/StoreCongratzPopup.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/offscreen_canvas.hpp"
+#include "state/GameManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using platform::SceneObject;
+
+class PanelPicturesTest : public ::testing::Test {
+protected:
+    PanelPicturesTest() {
+        tamborly::GameManager::_instance = {};
+        tamborly::GameManager::applicationIsQuitting = false;
+        tamborly::SoundManager::_instance = {};
+        tamborly::SoundManager::applicationIsQuitting = false;
+        tamborly::GameNavigationController::instance = nullptr;
+        platform::log::setQuiet(true);
+        std::filesystem::create_directories(folder);
+    }
+
+    static tamborly::app::Options headless() {
+        tamborly::app::Options options;
+        options.headless = true;
+        options.store = ":memory:";
+        options.seed = 7;
+        return options;
+    }
+
+    platform::Engine& engine() { return game.engine(); }
+
+    void seconds(double s) {
+        const double end = engine().time().unscaledTime + s;
+        while (engine().time().unscaledTime < end) game.frame();
+    }
+
+    // A tap on the object called `name` under `root`, where a finger would reach it.
+    void tap(std::string_view root, std::string_view name) {
+        for (const auto& object : engine().objects()) {
+            if (object->name != name || !object->activeInHierarchy()) continue;
+            bool under = false;
+            for (const SceneObject* at = object->parent(); at && !under; at = at->parent()) under = at->name == root;
+            const auto seen = under ? tamborly::bot::seenIfReachable(engine(), *object) : std::nullopt;
+            if (!seen) continue;
+            using Type = platform::PointerEvent::Type;
+            engine().input().push({Type::Down, 0, seen->at.x, seen->at.y});
+            seconds(0.1);
+            engine().input().push({Type::Up, 0, seen->at.x, seen->at.y});
+            seconds(0.6);
+            return;
+        }
+        ADD_FAILURE() << "nothing called '" << name << "' under '" << root << "' can be tapped";
+    }
+
+    // Draws the screen to `name`.png; it must differ from the picture before it.
+    void picture(const std::string& name) {
+        canvas->render(engine());
+        EXPECT_TRUE(canvas->savePng(folder / (name + ".png"))) << name;
+        std::string samples;  // a pixel every 20 px
+        for (int y = 10; y < 720; y += 20) {
+            for (int x = 10; x < 1280; x += 20) {
+                const auto p = canvas->pixel(x, y);
+                samples += {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
+            }
+        }
+        EXPECT_TRUE(samples != lastSamples) << name << " looks the same as the screen before it";
+        lastSamples = std::move(samples);
+    }
+
+    bool shows(tamborly::GameState state) {
+        const auto* navigation = tamborly::GameNavigationController::Instance();
+        return navigation && navigation->NavigationStackPeek() == state;
+    }
+
+    tamborly::app::Game game{headless()};
+    std::unique_ptr<platform::sdl::OffscreenCanvas> canvas = platform::sdl::OffscreenCanvas::create();
+    std::filesystem::path folder = std::filesystem::current_path() / "panel-pictures";
+    std::string lastSamples;
+};
+
+TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(game.start());
+    seconds(1);
+    picture("splash");
+    seconds(2.5);
+    picture("main-menu");
+    tamborly::AdService::Instance()->showBanner(tamborly::AdPosition::Top, tamborly::BannerType::Smart);
+    seconds(0.5);
+    picture("advert-banner");
+    tamborly::AdService::Instance()->hideBanner();
+
+    tap("MainMenuPanel", "DailyBonusButton");
+    picture("daily-bonus");
+    tap("DailyBonus", "OkButton");
+    tap("MainMenuPanel", "StoreButton");
+    picture("store");
+    tap("Store", "WatchButton");
+    seconds(2);
+    picture("advert-rewarded-video");
+    seconds(13.5);
+    picture("store-congratulations");
+    seconds(tamborly::StoreCongratzPopup::kShownSeconds + tamborly::StoreCongratzPopup::kFadeSeconds + 0.5);  // it closes itself
+    tap("MainMenuPanel", "FeedbackButton");
+    picture("rate-us");
+    tap("RateUs", "NotNowButton");
+
+    tap("MainMenuPanel", "PlayButton");
+    picture("level-grid");
+    tap("SelectionScreen", "GridButton");  // the first tile: level 1
+    seconds(1);
+    picture("level-kitchen");
+    tap("Hud", "UpgradesButton");
+    picture("upgrades");
+    tap("kitchenPanel", "CloseButton");
+    engine().input().pressKey(platform::Key::Back);  // the pause menu is the back key's
+    seconds(0.6);
+    picture("pause");
+    tap("PauseMenu", "OptionButton");
+    picture("options");
+    tap("OptionPanel", "OkButton");
+    tap("PauseMenu", "ResumeButton");
+
+    tamborly::bot::AutoPlayer bot(7);
+    for (double end = engine().time().unscaledTime + 300; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) {
+        bot.play(engine());
+        game.frame();
+    }
+    ASSERT_TRUE(shows(tamborly::GameState::LevelComplete)) << "the bot did not finish level 1";
+    seconds(2.5);  // the interstitial can be closed after 2 s
+    picture("advert-interstitial");
+    tap("AdInterstitial", "CloseButton");
+    picture("results-won");
+
+    tap("LevelCompletePanel", "RestartButton");
+    for (double end = engine().time().unscaledTime + 300; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) game.frame();
+    ASSERT_TRUE(shows(tamborly::GameState::LevelComplete)) << "an unplayed level 1 never ended";
+    EXPECT_FALSE(tamborly::GameManager::Instance()->levelWin);
+    seconds(2.5);
+    tap("AdInterstitial", "CloseButton");
+    picture("results-lost");
+}
+
+}  // namespace
