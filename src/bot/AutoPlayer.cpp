@@ -19,22 +19,6 @@ namespace {
 constexpr float kScrollStep = 60;          // canvas px the grid's slider thumb is dragged at a time
 constexpr float kGridLow = -215, kGridHigh = 215;  // canvas y where a level button is in full view
 
-bool under(const SceneObject& object, std::string_view rootName) {
-    for (const SceneObject* at = object.parent(); at; at = at->parent()) {
-        if (at->name == rootName) return true;
-    }
-    return false;
-}
-
-// The first object called `name` under a root called `rootName` that a tap would reach.
-std::optional<Seen> reachable(platform::Engine& engine, std::string_view rootName, std::string_view name) {
-    for (const auto& object : engine.objects()) {
-        if (object->name != name || !under(*object, rootName)) continue;
-        if (auto seen = seenIfReachable(engine, *object)) return seen;
-    }
-    return std::nullopt;
-}
-
 std::optional<Gesture> tap(const std::optional<Seen>& seen) {
     if (!seen) return std::nullopt;
     return Gesture{seen->at};
@@ -104,7 +88,7 @@ std::optional<Gesture> AutoPlayer::leaveResults(platform::Engine& engine, double
 std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
     if (!reachable(engine, "kitchenPanel", "CloseButton")) return std::nullopt;
     for (const auto& object : engine.objects()) {
-        if (object->name != "UpgradeButton" || pictureOf(*object) != "upgrade_button_enabled" || !under(*object, "kitchenPanel")) continue;
+        if (object->name != "UpgradeButton" || pictureOf(*object) != "upgrade_button_enabled" || !isUnder(*object, "kitchenPanel")) continue;
         // A station at its highest level has every mark filled; its button sells nothing.
         const SceneObject* line = object->parent();
         bool room = false;
@@ -119,7 +103,7 @@ std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
 std::optional<Gesture> AutoPlayer::pickLevel(platform::Engine& engine) {
     std::vector<const SceneObject*> tiles;
     for (const auto& object : engine.objects()) {
-        if (object->name == "GridButton" && object->activeInHierarchy() && under(*object, "SelectionScreen")) tiles.push_back(object.get());
+        if (object->name == "GridButton" && object->activeInHierarchy() && isUnder(*object, "SelectionScreen")) tiles.push_back(object.get());
     }
     if (tiles.empty() || !reachable(engine, "SelectionScreen", "HomeButton")) return std::nullopt;
     const auto open = [](const SceneObject& tile) { return pictureOf(tile) == "level_button_enabled"; };

@@ -193,6 +193,21 @@ std::optional<Seen> seenIfReachable(platform::Engine& engine, const SceneObject&
     return seen;
 }
 
+bool isUnder(const SceneObject& object, std::string_view rootName) {
+    for (const SceneObject* at = object.parent(); at; at = at->parent()) {
+        if (at->name == rootName) return true;
+    }
+    return false;
+}
+
+std::optional<Seen> reachable(platform::Engine& engine, std::string_view rootName, std::string_view name) {
+    for (const auto& object : engine.objects()) {
+        if (object->name != name || !isUnder(*object, rootName)) continue;
+        if (auto seen = seenIfReachable(engine, *object)) return seen;
+    }
+    return std::nullopt;
+}
+
 Order orderFor(const std::string& kind) {
     Order order;
     order.kind = kind;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -76,5 +77,8 @@ std::optional<Seen> seenIfTouchable(const platform::SceneObject& object);
 // Touchable and the topmost thing under its centre (no popup or advert over it).
 std::optional<Seen> seenIfReachable(platform::Engine& engine, const platform::SceneObject& object);
 std::string pictureOf(const platform::SceneObject& object);
+bool isUnder(const platform::SceneObject& object, std::string_view rootName);  // an ancestor has that name
+// The first object called `name` under a root called `rootName` that a tap would reach.
+std::optional<Seen> reachable(platform::Engine& engine, std::string_view rootName, std::string_view name);
 
 }  // namespace tamborly::bot

@@ -4,7 +4,6 @@
 // the interstitial, results won and lost. Each tap must change what is on screen.
 #include "ads/AdService.hpp"
 #include "app/Game.hpp"
-#include "audio/SoundManager.hpp"
 #include "bot/AutoPlayer.hpp"
 #include "bot/Sight.hpp"
 #include "menus/GameNavigationController.hpp"
@@ -12,6 +11,7 @@
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "state/GameManager.hpp"
+#include "support/game_instances.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,7 @@ using platform::SceneObject;
 class PanelPicturesTest : public ::testing::Test {
 protected:
     PanelPicturesTest() {
-        tamborly::GameManager::_instance = {};
-        tamborly::GameManager::applicationIsQuitting = false;
-        tamborly::SoundManager::_instance = {};
-        tamborly::SoundManager::applicationIsQuitting = false;
-        tamborly::GameNavigationController::instance = nullptr;
+        tamborly::testing::forgetGameInstances();
         platform::log::setQuiet(true);
         std::filesystem::create_directories(folder);
     }
@@ -53,20 +49,16 @@ protected:
 
     // A tap on the object called `name` under `root`, where a finger would reach it.
     void tap(std::string_view root, std::string_view name) {
-        for (const auto& object : engine().objects()) {
-            if (object->name != name || !object->activeInHierarchy()) continue;
-            bool under = false;
-            for (const SceneObject* at = object->parent(); at && !under; at = at->parent()) under = at->name == root;
-            const auto seen = under ? tamborly::bot::seenIfReachable(engine(), *object) : std::nullopt;
-            if (!seen) continue;
-            using Type = platform::PointerEvent::Type;
-            engine().input().push({Type::Down, 0, seen->at.x, seen->at.y});
-            seconds(0.1);
-            engine().input().push({Type::Up, 0, seen->at.x, seen->at.y});
-            seconds(0.6);
+        const auto seen = tamborly::bot::reachable(engine(), root, name);
+        if (!seen) {
+            ADD_FAILURE() << "nothing called '" << name << "' under '" << root << "' can be tapped";
             return;
         }
-        ADD_FAILURE() << "nothing called '" << name << "' under '" << root << "' can be tapped";
+        using Type = platform::PointerEvent::Type;
+        engine().input().push({Type::Down, 0, seen->at.x, seen->at.y});
+        seconds(0.1);
+        engine().input().push({Type::Up, 0, seen->at.x, seen->at.y});
+        seconds(0.6);
     }
 
     // Draws the screen to `name`.png; it must differ from the picture before it.

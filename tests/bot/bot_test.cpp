@@ -1,11 +1,11 @@
 // The autoplay bot: it wins a level by touches alone, its finger moves at a hand's pace, and
 // its drags keep clear of what the carried item would react with.
-#include "audio/SoundManager.hpp"
 #include "bot/AutoPlayer.hpp"
 #include "bot/Route.hpp"
 #include "menus/GameNavigationController.hpp"
 #include "scene/Scenes.hpp"
 #include "state/GameManager.hpp"
+#include "support/game_instances.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <cmath>
@@ -34,11 +34,7 @@ private:
 class BotTest : public tamborly::testing::EngineTest {
 protected:
     BotTest() {
-        tamborly::GameManager::_instance = {};
-        tamborly::GameManager::applicationIsQuitting = false;
-        tamborly::SoundManager::_instance = {};
-        tamborly::SoundManager::applicationIsQuitting = false;
-        tamborly::GameNavigationController::instance = nullptr;
+        tamborly::testing::forgetGameInstances();
         engine.setInputRouter(std::make_unique<RecordingRouter>(events));
     }
 
