@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.hpp"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -107,11 +108,16 @@ std::optional<Gesture> AutoPlayer::pickLevel(platform::Engine& engine) {
     }
     if (tiles.empty() || !reachable(engine, "SelectionScreen", "HomeButton")) return std::nullopt;
     const auto open = [](const SceneObject& tile) { return pictureOf(tile) == "level_button_enabled"; };
+    const auto levelOf = [](const SceneObject& tile) {
+        int level = 0;
+        std::from_chars(tile.tag.data(), tile.tag.data() + tile.tag.size(), level);
+        return level;  // 0 for a tile without a number
+    };
     const SceneObject* chosen = nullptr;
     for (const SceneObject* tile : tiles) {
         if (wantedLevel) {
-            if (tile->tag == std::to_string(*wantedLevel)) chosen = tile;
-        } else if (open(*tile) && (!chosen || std::stoi(tile->tag) > std::stoi(chosen->tag))) {
+            if (levelOf(*tile) == *wantedLevel) chosen = tile;
+        } else if (open(*tile) && (!chosen || levelOf(*tile) > levelOf(*chosen))) {
             chosen = tile;
         }
     }
