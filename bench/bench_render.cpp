@@ -106,7 +106,7 @@ Kitchen kitchen() {
     add("icon_customers", 160, 670);
     add("counter_plate", 1050, 650);
     for (int i = 0; i < 5; ++i) add("digit_" + std::to_string((3 * i + 1) % 10), 1100.0f + 30.0f * static_cast<float>(i), 654);
-    add("button_pause", 1150, 8);
+    add("button_home", 1150, 8);
     // Small things on the wall and the steel top (coins flying, sparkles, steam, tools) make up
     // a busy frame: a grid of them over the lower half.
     const char* extras[] = {"coin", "sparkle", "steam_puff", "level_star_filled", "smoke_puff", "ketchup_splat", "lock", "upgrade_mark_filled"};
