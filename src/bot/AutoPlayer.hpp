@@ -49,7 +49,6 @@ private:
     double readyAt_ = 0;
     bool shopped_ = false;          // this level's upgrades were looked at
     double resultsSeenAt_ = -1;     // unscaled s; <0 while no results are shown
-    int lastLevel_ = 0;             // the level last seen in play
     bool foundLocked_ = false;
 };
 

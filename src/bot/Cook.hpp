@@ -22,7 +22,6 @@ public:
     std::optional<Gesture> next(const KitchenSight& sight, double now);
 
 private:
-    struct Need;
     std::optional<Gesture> serve(const KitchenSight& sight) const;
     std::optional<Gesture> binBurnt(const KitchenSight& sight) const;
     std::optional<Gesture> finishBuns(const KitchenSight& sight, double now);
