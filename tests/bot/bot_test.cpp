@@ -110,3 +110,86 @@ TEST(RouteTest, KeepsTheCarriedBoxClearOfHazards) {
 }
 
 }  // namespace
+
+namespace {
+
+using tamborly::bot::KitchenSight;
+using tamborly::bot::Meat;
+
+tamborly::bot::Seen at(float x, float y, float half = 40) { return {nullptr, {x, y, 0}, {x - half, y - half, x + half, y + half}, true}; }
+
+Meat meat(float x, float y, Meat::Doneness doneness, float freshness = 1) {
+    Meat m;
+    static_cast<tamborly::bot::Seen&>(m) = at(x, y, 30);
+    m.doneness = doneness;
+    m.freshness = freshness;
+    return m;
+}
+
+struct ChoiceCase {
+    const char* what;
+    KitchenSight sight;
+    Point start, end;  // where the gesture presses and where it lifts
+};
+
+// What the cook does first, in kitchens set out by hand: one thing that matters in each.
+TEST(CookTest, ChoosesTheMostPressingGesture) {
+    platform::Engine engine;
+    KitchenSight kitchen;
+    kitchen.dustbin = at(590, -295);
+    kitchen.pattyBox = at(-115, -205);
+    kitchen.pattyBox.object = &engine.createObject("UnDoneMeatButton");  // a station is tapped only when it is there
+    kitchen.openPattyPans = 1;
+
+    tamborly::bot::Order burgerOrder = tamborly::bot::orderFor("MeatBurger");
+    static_cast<tamborly::bot::Seen&>(burgerOrder) = at(-440, 100);
+    tamborly::bot::Bun plain;
+    static_cast<tamborly::bot::Seen&>(plain) = at(-465, -205);
+    tamborly::bot::Bun finished = plain;
+    finished.fillings = tamborly::bot::kMeat;
+    finished.tag = "MeatBurger";
+
+    std::vector<ChoiceCase> cases;
+    {
+        KitchenSight s = kitchen;
+        s.patties = {meat(-580, -115, Meat::Doneness::Burnt)};
+        cases.push_back({"burnt meat goes to the bin", s, {-580, -115, 0}, kitchen.dustbin.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.patties = {meat(-580, -115, Meat::Doneness::Ready, 0.3f)};
+        s.freeWarmers = {at(-580, -305)};
+        cases.push_back({"ready meat nobody needs is parked before it burns", s, {-580, -115, 0}, {-580, -305, 0}});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.orders = {burgerOrder};
+        s.burgers = {plain};
+        s.patties = {meat(-580, -115, Meat::Doneness::Ready)};
+        cases.push_back({"a ready patty goes onto the bun an order needs", s, {-580, -115, 0}, plain.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.orders = {burgerOrder};
+        s.burgers = {finished};
+        s.patties = {meat(-580, -115, Meat::Doneness::Burnt)};
+        cases.push_back({"a finished burger is served before anything else", s, finished.at, burgerOrder.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.orders = {burgerOrder};
+        s.burgers = {plain};
+        cases.push_back({"a missing patty is started", s, kitchen.pattyBox.at, kitchen.pattyBox.at});
+    }
+    for (const ChoiceCase& c : cases) {
+        tamborly::bot::Cook cook;
+        const auto gesture = cook.next(c.sight, 0);
+        ASSERT_TRUE(gesture.has_value()) << c.what;
+        EXPECT_FLOAT_EQ(gesture->front().x, c.start.x) << c.what;
+        EXPECT_FLOAT_EQ(gesture->front().y, c.start.y) << c.what;
+        EXPECT_FLOAT_EQ(gesture->back().x, c.end.x) << c.what;
+        EXPECT_FLOAT_EQ(gesture->back().y, c.end.y) << c.what;
+    }
+}
+
+}  // namespace
