@@ -87,7 +87,8 @@ std::optional<Gesture> AutoPlayer::leaveResults(platform::Engine& engine, double
 
 // In the upgrades popup: the first upgrade it can afford, one at a time, then close.
 std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
-    if (!reachable(engine, "kitchenPanel", "CloseButton")) return std::nullopt;
+    const auto close = reachable(engine, "kitchenPanel", "CloseButton");
+    if (!close) return std::nullopt;
     for (const auto& object : engine.objects()) {
         if (object->name != "UpgradeButton" || pictureOf(*object) != "upgrade_button_enabled" || !isUnder(*object, "kitchenPanel")) continue;
         // A station at its highest level has every mark filled; its button sells nothing.
@@ -97,7 +98,7 @@ std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
         if (!room) continue;
         if (auto g = tap(seenIfReachable(engine, *object))) return g;
     }
-    return tap(reachable(engine, "kitchenPanel", "CloseButton"));
+    return tap(close);
 }
 
 // On the grid: the level asked for (or the newest one open), scrolled into view first.

@@ -9,6 +9,22 @@ namespace tamborly::bot {
 
 namespace {
 
+// A bun on its way to an order, and the fillings that order wants.
+struct Plan {
+    const Bun* bun;
+    unsigned wanted;
+    unsigned missing() const { return wanted & ~bun->fillings; }
+};
+
+}  // namespace
+
+struct Cook::Plans {
+    std::vector<Plan> plans;  // most impatient order first
+    int withoutBun = 0;       // orders no bun on the counter can become
+};
+
+namespace {
+
 using Doneness = Meat::Doneness;
 
 // What the hand carries decides what it must not brush on its way.
@@ -56,21 +72,9 @@ std::optional<Gesture> carry(const Seen& what, Point to, Carried carried, const 
     return gesture;
 }
 
-// A bun on its way to an order, and the fillings that order wants.
-struct Plan {
-    const Bun* bun;
-    unsigned wanted;
-    unsigned missing() const { return wanted & ~bun->fillings; }
-};
-
-struct Plans {
-    std::vector<Plan> plans;  // most impatient order first
-    int withoutBun = 0;       // orders no bun on the counter can become
-};
-
 // Buns already finished for an order are left to serving; every other order takes the bun that
 // is furthest along towards it (a bun holding nothing the order refuses).
-Plans plan(const std::vector<Bun>& buns, const std::vector<Order>& orders, Food food) {
+Cook::Plans plan(const std::vector<Bun>& buns, const std::vector<Order>& orders, Food food) {
     std::vector<const Order*> open;
     for (const Order& o : orders) {
         if (o.food == food) open.push_back(&o);
@@ -84,7 +88,7 @@ Plans plan(const std::vector<Bun>& buns, const std::vector<Order>& orders, Food 
         }
         if (!finished) waiting.push_back(o);
     }
-    Plans result;
+    Cook::Plans result;
     for (const Order* o : waiting) {
         int best = -1;
         for (std::size_t i = 0; i < buns.size(); ++i) {
@@ -115,7 +119,7 @@ int unburnt(const std::vector<Meat>& meats) {
     return static_cast<int>(std::count_if(meats.begin(), meats.end(), [](const Meat& m) { return m.doneness != Doneness::Burnt; }));
 }
 
-int wantingMeat(const Plans& p) {
+int wantingMeat(const Cook::Plans& p) {
     const int planned = static_cast<int>(std::count_if(p.plans.begin(), p.plans.end(), [](const Plan& plan) { return (plan.missing() & kMeat) != 0; }));
     return planned + p.withoutBun;
 }
@@ -124,11 +128,13 @@ int wantingMeat(const Plans& p) {
 
 std::optional<Gesture> Cook::next(const KitchenSight& sight, double now) {
     if (auto g = serve(sight)) return g;
-    if (auto g = finishBuns(sight, now)) return g;
+    const Plans burgers = plan(sight.burgers, sight.orders, Food::Burger);
+    const Plans hotDogs = plan(sight.hotDogs, sight.orders, Food::HotDog);
+    if (auto g = finishBuns(sight, burgers, hotDogs, now)) return g;
     if (auto g = parkMeat(sight)) return g;
     if (!sight.coinPiles.empty()) return Gesture{sight.coinPiles.front().at};
     if (auto g = binBurnt(sight)) return g;
-    return start(sight, now);
+    return start(sight, burgers, hotDogs, now);
 }
 
 std::optional<Gesture> Cook::serve(const KitchenSight& s) const {
@@ -150,8 +156,8 @@ std::optional<Gesture> Cook::serve(const KitchenSight& s) const {
     return std::nullopt;
 }
 
-std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, double now) {
-    for (const Plan& p : plan(s.burgers, s.orders, Food::Burger).plans) {
+std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs, double now) {
+    for (const Plan& p : burgers.plans) {
         const unsigned missing = p.missing();
         if (missing & kMeat) {
             if (const Meat* patty = readyMeat(s.patties)) {
@@ -169,7 +175,7 @@ std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, double now) {
             }
         }
     }
-    for (const Plan& p : plan(s.hotDogs, s.orders, Food::HotDog).plans) {
+    for (const Plan& p : hotDogs.plans) {
         const unsigned missing = p.missing();
         if (missing & kMeat) {
             if (const Meat* sausage = readyMeat(s.sausages)) {
@@ -207,9 +213,7 @@ std::optional<Gesture> Cook::binBurnt(const KitchenSight& s) const {
 }
 
 // Meat first: it takes longest. A new bun only for an order no bun can become.
-std::optional<Gesture> Cook::start(const KitchenSight& s, double now) {
-    const Plans burgers = plan(s.burgers, s.orders, Food::Burger);
-    const Plans hotDogs = plan(s.hotDogs, s.orders, Food::HotDog);
+std::optional<Gesture> Cook::start(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs, double now) {
     if (s.openPattyPans > 0 && wantingMeat(burgers) > unburnt(s.patties)) {
         if (auto g = tapStation(s.pattyBox, now)) return g;
     }

@@ -21,11 +21,13 @@ public:
     // `now`: unscaled seconds, to keep from tapping a station that did not answer.
     std::optional<Gesture> next(const KitchenSight& sight, double now);
 
+    struct Plans;  // which bun goes to which order, worked out once per look
+
 private:
     std::optional<Gesture> serve(const KitchenSight& sight) const;
     std::optional<Gesture> binBurnt(const KitchenSight& sight) const;
-    std::optional<Gesture> finishBuns(const KitchenSight& sight, double now);
-    std::optional<Gesture> start(const KitchenSight& sight, double now);
+    std::optional<Gesture> finishBuns(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs, double now);
+    std::optional<Gesture> start(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs, double now);
     std::optional<Gesture> parkMeat(const KitchenSight& sight) const;
     std::optional<Gesture> tapStation(const Seen& station, double now);
 

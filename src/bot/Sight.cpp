@@ -34,22 +34,23 @@ const SceneObject* path(const SceneObject* from, std::initializer_list<const cha
 
 bool live(const SceneObject& object) { return object.activeInHierarchy() && !object.isBeingDestroyed(); }
 
-// Places of a station (children of its place holder) and how many are open: a locked place
-// looks different from the first, which is always open.
-std::vector<Point> openPlaces(const SceneObject* holder) {
-    std::vector<Point> open;
+// The open places of a station (children of its place holder): a locked place looks
+// different from the first, which is always open.
+std::vector<const SceneObject*> openPlaces(const SceneObject* holder) {
+    std::vector<const SceneObject*> open;
     if (!holder || holder->childCount() == 0) return open;
     const std::string openLook = pictureOf(*holder->child(0));
     for (const SceneObject* place : holder->children()) {
-        if (live(*place) && pictureOf(*place) == openLook) open.push_back(canvasOf(*place));
+        if (live(*place) && pictureOf(*place) == openLook) open.push_back(place);
     }
     return open;
 }
 
-int freeOf(const std::vector<Point>& places, const std::vector<Point>& taken) {
+int freeOf(const std::vector<const SceneObject*>& places, const std::vector<Point>& taken) {
     int free = 0;
-    for (const Point& place : places) {
-        free += std::none_of(taken.begin(), taken.end(), [&](Point p) { return near(p, place); }) ? 1 : 0;
+    for (const SceneObject* place : places) {
+        const Point at = canvasOf(*place);
+        free += std::none_of(taken.begin(), taken.end(), [&](Point p) { return near(p, at); }) ? 1 : 0;
     }
     return free;
 }
@@ -232,14 +233,9 @@ std::optional<KitchenSight> lookAtKitchen(platform::Engine& engine) {
     const SceneObject* level = kitchen->parent();
     KitchenSight sight;
 
-    // Open warmers look like the first; a warmer is free while no meat sits in it.
+    // A warmer is free while no meat sits in it.
     std::vector<Seen> warmers;
-    if (const SceneObject* holder = kitchen->findChild("heaterObject"); holder && holder->childCount() > 0) {
-        const std::string openLook = pictureOf(*holder->child(0));
-        for (const SceneObject* place : holder->children()) {
-            if (live(*place) && pictureOf(*place) == openLook) warmers.push_back(seenAnyway(place->findChild("heaterBoxCollider")));
-        }
-    }
+    for (const SceneObject* place : openPlaces(kitchen->findChild("heaterObject"))) warmers.push_back(seenAnyway(place->findChild("heaterBoxCollider")));
     std::vector<Point> warmerPlaces;
     for (const Seen& w : warmers) warmerPlaces.push_back(w.at);
     sight.patties = meatIn(table->findChild("undoneMeatParent"), warmerPlaces);
