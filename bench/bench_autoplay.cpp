@@ -3,7 +3,7 @@
 // (aim: over 2000).
 #include "app/Game.hpp"
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/log.hpp"
 #include "state/GameManager.hpp"
 

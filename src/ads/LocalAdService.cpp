@@ -1,7 +1,7 @@
 // LocalAdService.cpp - showing, timing and closing the house adverts, and reporting back.
 #include "ads/LocalAdService.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
@@ -94,7 +94,7 @@ SceneObject& LocalAdService::showCard(const platform::Template& card) {
     return shown;
 }
 
-void LocalAdService::showBanner(AdPosition position, BannerType) {
+void LocalAdService::showBanner(platform::AdPosition position, platform::BannerType) {
     if (!initialised_) {
         platform::log::info("ads: banner not shown: the service is not initialised");
         return;
@@ -103,7 +103,7 @@ void LocalAdService::showBanner(AdPosition position, BannerType) {
     SceneObject& banner = *banner_;
     const auto* strip = banner.getComponent<platform::ui::Widget>();
     const float fromCentre = platform::ui::kCanvasHeight / 2 - (strip ? strip->height / 2 : 0);
-    banner.localPosition = {0, position == AdPosition::Top ? fromCentre : -fromCentre, 0};
+    banner.localPosition = {0, position == platform::AdPosition::Top ? fromCentre : -fromCentre, 0};
     banner.setActive(!duringPlay());
 }
 

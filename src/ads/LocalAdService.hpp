@@ -8,7 +8,7 @@
 // which survives scene loads; a second copy destroys itself.
 #pragma once
 
-#include "ads/AdService.hpp"
+#include "platform/ad_service.hpp"
 #include "platform/component.hpp"
 #include "platform/engine.hpp"
 #include "platform/random.hpp"
@@ -20,7 +20,7 @@
 
 namespace tamborly {
 
-class LocalAdService : public platform::Component, public AdService {
+class LocalAdService : public platform::Component, public platform::AdService {
 public:
     static constexpr double kFullScreenSpacingSeconds = 60;  // unscaled, from a close to the next opening
     static constexpr double kInterstitialClosableAfterSeconds = 2;
@@ -53,7 +53,7 @@ public:
     std::uint32_t seed = 0;
 
     void initialise() override;
-    void showBanner(AdPosition position, BannerType type) override;
+    void showBanner(platform::AdPosition position, platform::BannerType type) override;
     void hideBanner() override;
     void showInterstitial(ClosedCallback onClosed = {}) override;
     void showRewardedVideo(RewardCallback onFinished) override;

@@ -4,8 +4,8 @@
 // callback made here credits each video once.
 #pragma once
 
-#include "ads/AdService.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "platform/ad_service.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/ref.hpp"
 
 #include <memory>
@@ -24,7 +24,7 @@ void grantVideoReward();
 // and the screen it asked from is still on top; a completed report arriving after that credits
 // the coins only (the screens have moved on); every later report of that video is dropped.
 template <typename Receiver>
-AdService::RewardCallback rewardOnce(Receiver& receiver) {
+platform::AdService::RewardCallback rewardOnce(Receiver& receiver) {
     const GameNavigationController* navigation = GameNavigationController::Instance();
     const GameState askedFrom = navigation ? navigation->NavigationStackPeek() : GameState::MainMenu;
     auto credited = std::make_shared<bool>(false);

@@ -1,7 +1,7 @@
 // RunReport.cpp - levels as the navigation shows them, counters as the game keeps them.
 #include "app/RunReport.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "menus/kitchenPanel.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"

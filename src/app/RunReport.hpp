@@ -3,7 +3,7 @@
 // when its results are pushed; one still running at exit is reported as not ended.
 #pragma once
 
-#include "menus/GameState.hpp"
+#include "navigation/GameState.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 #include "customers/Customer.hpp"
 #include "customers/DeactiveParticle.hpp"
 #include "kitchen/TableItems.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "customers/PerLevel.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/template_child.hpp"

@@ -2,7 +2,7 @@
 #include "kitchen/GamePlay.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/trigger_world.hpp"

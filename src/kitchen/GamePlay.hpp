@@ -5,7 +5,7 @@
 // running level.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 
 #include <array>

@@ -1,9 +1,9 @@
 // LevelCompletePanel.cpp - the results' start-up and buttons.
 #include "menus/LevelCompletePanel.hpp"
 
-#include "ads/AdService.hpp"
+#include "platform/ad_service.hpp"
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/CoinBalance.hpp"
@@ -33,7 +33,7 @@ platform::SceneObject* runningLevel() {
 }  // namespace
 
 void LevelCompletePanel::onCreate() {
-    if (AdService* ads = AdService::Instance()) ads->showInterstitial();
+    if (platform::AdService* ads = platform::AdService::Instance()) ads->showInterstitial();
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     showResult(manager->levelWin, manager->currentLevel);

@@ -4,7 +4,7 @@
 // interstitial advert. Its buttons lead to the main menu, a restart, or the level grid.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 #include "platform/ui/label.hpp"
 

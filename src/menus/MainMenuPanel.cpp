@@ -1,10 +1,10 @@
 // MainMenuPanel.cpp - the main menu's start-up and buttons.
 #include "menus/MainMenuPanel.hpp"
 
-#include "ads/AdService.hpp"
+#include "platform/ad_service.hpp"
 #include "audio/SoundManager.hpp"
 #include "kitchen/GamePlay.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/trigger_world.hpp"
@@ -27,7 +27,7 @@ void inGameButtonSound() {
 }  // namespace
 
 void MainMenuPanel::onCreate() {
-    if (AdService* ads = AdService::Instance()) ads->initialise();
+    if (platform::AdService* ads = platform::AdService::Instance()) ads->initialise();
     GamePlay::gamestart = false;  // the pause key is off until a level starts
     if (auto* restore = restoreButton.get()) restore->setActive(false);
     isAlreadyIn = false;

@@ -2,7 +2,7 @@
 // offers play, more games, daily bonus, store, feedback and a sound on/off toggle.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 
 #include <string>

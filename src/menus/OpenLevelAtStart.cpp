@@ -1,7 +1,7 @@
 // OpenLevelAtStart.cpp - main menu, level grid, then the level.
 #include "menus/OpenLevelAtStart.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/scene_object.hpp"
 #include "state/GameManager.hpp"
 

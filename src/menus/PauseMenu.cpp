@@ -2,7 +2,7 @@
 // pause left it.
 #include "menus/PauseMenu.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
 
 namespace tamborly {

@@ -2,7 +2,7 @@
 // object that Pausetest switches on and its buttons switch off.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 
 namespace tamborly {

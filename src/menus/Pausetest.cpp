@@ -2,7 +2,7 @@
 #include "menus/Pausetest.hpp"
 
 #include "kitchen/GamePlay.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"

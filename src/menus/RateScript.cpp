@@ -2,7 +2,7 @@
 #include "menus/RateScript.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/links.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_object.hpp"

@@ -3,7 +3,7 @@
 // buttons are the direct children of starsRoot, named by their rating ("1", "2", ...).
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 #include "menus/SelectionScreen.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "menus/StoredRange.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/table.hpp"

@@ -4,7 +4,7 @@
 // Level numbers count from 1; the stored per-level keys from 0.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/engine.hpp"
 #include "platform/ref.hpp"
 #include "platform/ui/label.hpp"

@@ -1,10 +1,10 @@
 // Shop.cpp - the store's set-up and buttons.
 #include "menus/Shop.hpp"
 
-#include "ads/AdService.hpp"
+#include "platform/ad_service.hpp"
 #include "ads/VideoReward.hpp"
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/settings_store.hpp"
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
@@ -21,7 +21,7 @@ void Shop::onCreate() {
 void Shop::rewardedVideo(platform::SceneObject& obj) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
     obj.localScale = {1, 1, 1};
-    if (AdService* ads = AdService::Instance()) ads->showRewardedVideo(rewardOnce(*this));
+    if (platform::AdService* ads = platform::AdService::Instance()) ads->showRewardedVideo(rewardOnce(*this));
 }
 
 void Shop::CompleteMethod(bool completed, const std::string&) {

@@ -2,7 +2,7 @@
 // a video watched to the end closes the store and shows the congratulation popup.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 #include "platform/ui/label.hpp"
 

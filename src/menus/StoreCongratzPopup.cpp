@@ -1,7 +1,7 @@
 // StoreCongratzPopup.cpp - the timed fade and close.
 #include "menus/StoreCongratzPopup.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/ui/tween.hpp"
 

@@ -2,7 +2,7 @@
 // out with the alpha tween on its root, and 1 s later it closes itself. It has no button.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 
 namespace tamborly {
 

@@ -1,7 +1,7 @@
 // kitchenPanel.cpp - station displays, button checks and purchases.
 #include "menus/kitchenPanel.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "menus/StoredRange.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"

@@ -5,7 +5,7 @@
 // level, which it keeps frozen until it closes.
 #pragma once
 
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
 #include "platform/ui/label.hpp"
 

@@ -3,7 +3,7 @@
 // main scene holds; the in-game button strip; and the splash scene.
 #pragma once
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/handler.hpp"
 

@@ -1,7 +1,7 @@
 // Panels.hpp - every panel of the game, one per navigation state, as templates.
 #pragma once
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 #include "scene/Scenes.hpp"
 
 #include "platform/ui/canvas.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "menus/OpenLevelAtStart.hpp"
 #include "platform/ui/template_child.hpp"
 #include "scene/AdsScene.hpp"

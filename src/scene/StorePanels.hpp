@@ -2,7 +2,7 @@
 // the daily bonus panel, each shown as a popup over the main menu.
 #pragma once
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 
 namespace tamborly::scenes {
 

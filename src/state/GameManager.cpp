@@ -1,14 +1,14 @@
 // GameManager.cpp - creation, start and destruction steps of the game state.
 #include "state/GameManager.hpp"
 
-#include "ads/AdService.hpp"
+#include "platform/ad_service.hpp"
 #include "platform/settings_store.hpp"
 #include "state/StoredKeys.hpp"
 
 namespace tamborly {
 
 void GameManager::onCreate() {
-    if (AdService* ads = AdService::Instance()) ads->initialise();
+    if (platform::AdService* ads = platform::AdService::Instance()) ads->initialise();
     platform::Engine& e = engine();
     if (e.countWithTag("GameManager") < 2) {
         object().surviveSceneLoads();

@@ -13,8 +13,8 @@
 namespace {
 
 using tamborly::AdManager;
-using tamborly::AdPosition;
-using tamborly::BannerType;
+using platform::AdPosition;
+using platform::BannerType;
 using tamborly::GameState;
 using tamborly::LocalAdService;
 using tamborly::testing::AdsSceneTest;
@@ -23,7 +23,7 @@ class AdServiceTest : public AdsSceneTest {
 protected:
     AdManager& adManager() { return *engine.findComponent<AdManager>(); }
     // A completion callback that keeps how the video ended in `reported`.
-    tamborly::AdService::RewardCallback recorder() {
+    platform::AdService::RewardCallback recorder() {
         return [this](bool completed, const std::string&) { reported = completed; };
     }
     std::optional<bool> reported;  // nullopt until a report came
@@ -36,7 +36,7 @@ TEST_F(AdServiceTest, InitialisingAgainDoesNothingAndNothingShowsBeforeIt) {
 
     engine.destroy(service->object());
     step();
-    EXPECT_EQ(tamborly::AdService::Instance(), nullptr);
+    EXPECT_EQ(platform::AdService::Instance(), nullptr);
     LocalAdService& fresh = tamborly::scenes::buildAds(engine, 7);
     step();
     fresh.showRewardedVideo(recorder());

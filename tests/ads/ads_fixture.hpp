@@ -5,7 +5,7 @@
 
 #include "ads/LocalAdService.hpp"
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/links.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/canvas.hpp"

@@ -2,11 +2,11 @@
 // (panel-pictures/ beside the test): splash, main menu with its banner, daily bonus, store,
 // rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, options,
 // the interstitial, results won and lost. Each tap must change what is on screen.
-#include "ads/AdService.hpp"
+#include "platform/ad_service.hpp"
 #include "app/Game.hpp"
 #include "bot/AutoPlayer.hpp"
 #include "bot/Sight.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "menus/StoreCongratzPopup.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
@@ -94,10 +94,10 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     picture("splash");
     seconds(2.5);
     picture("main-menu");
-    tamborly::AdService::Instance()->showBanner(tamborly::AdPosition::Top, tamborly::BannerType::Smart);
+    platform::AdService::Instance()->showBanner(platform::AdPosition::Top, platform::BannerType::Smart);
     seconds(0.5);
     picture("advert-banner");
-    tamborly::AdService::Instance()->hideBanner();
+    platform::AdService::Instance()->hideBanner();
 
     tap("MainMenuPanel", "DailyBonusButton");
     picture("daily-bonus");

@@ -2,7 +2,7 @@
 // its drags keep clear of what the carried item would react with.
 #include "bot/AutoPlayer.hpp"
 #include "bot/Route.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "scene/Scenes.hpp"
 #include "state/GameManager.hpp"
 #include "support/game_instances.hpp"

@@ -5,7 +5,7 @@
 #include "audio/SoundManager.hpp"
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/template_child.hpp"
 #include "platform/ui/widget.hpp"

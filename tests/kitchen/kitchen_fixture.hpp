@@ -13,7 +13,7 @@
 #include "kitchen/UnDoneMeatParent.hpp"
 #include "kitchen/BurgerParent.hpp"
 #include "kitchen/HotDogParent.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/canvas.hpp"

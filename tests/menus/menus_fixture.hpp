@@ -3,7 +3,7 @@
 #pragma once
 
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/canvas.hpp"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "audio/SoundManager.hpp"
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "state/GameManager.hpp"
 
 namespace tamborly::testing {

@@ -5,8 +5,8 @@
 // Lives on the object tagged "GameNavigationController", which survives scene loads.
 #pragma once
 
-#include "menus/BasePanel.hpp"
-#include "menus/GameState.hpp"
+#include "navigation/BasePanel.hpp"
+#include "navigation/GameState.hpp"
 #include "platform/engine.hpp"
 #include "platform/ref.hpp"
 

@@ -1,4 +1,4 @@
-// AdService.hpp - what the game asks of an advertising service: the one interface a network's
+// ad_service.hpp - what the game asks of an advertising service: the one interface a network's
 // library would implement on a phone. The game only asks; the service decides whether an
 // advert is shown (a refused rewarded video reports "not completed"). Every call and every
 // callback runs on the main thread.
@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace tamborly {
+namespace platform {
 
 enum class AdPosition : unsigned char { Top, Bottom };
 enum class BannerType : unsigned char { Smart };  // full screen width, height chosen by the service
@@ -34,4 +34,4 @@ public:
     static void install(AdService* service);  // nullptr: none
 };
 
-}  // namespace tamborly
+}  // namespace platform

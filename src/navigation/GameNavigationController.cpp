@@ -1,5 +1,5 @@
 // GameNavigationController.cpp - pushes, pops and the panels they show and hide.
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 
 #include "platform/log.hpp"
 #include "platform/ui/template_child.hpp"

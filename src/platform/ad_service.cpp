@@ -1,7 +1,7 @@
-// AdService.cpp - the installed service.
-#include "ads/AdService.hpp"
+// ad_service.cpp - the installed service.
+#include "platform/ad_service.hpp"
 
-namespace tamborly {
+namespace platform {
 
 namespace {
 AdService* installed = nullptr;
@@ -11,4 +11,4 @@ AdService* AdService::Instance() { return installed; }
 
 void AdService::install(AdService* service) { installed = service; }
 
-}  // namespace tamborly
+}  // namespace platform

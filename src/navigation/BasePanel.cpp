@@ -1,7 +1,7 @@
 // BasePanel.cpp - the default back control.
-#include "menus/BasePanel.hpp"
+#include "navigation/BasePanel.hpp"
 
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 
 namespace tamborly {
 

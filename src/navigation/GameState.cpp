@@ -1,5 +1,5 @@
 // GameState.cpp - state names for the log.
-#include "menus/GameState.hpp"
+#include "navigation/GameState.hpp"
 
 namespace tamborly {
 

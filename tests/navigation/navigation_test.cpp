@@ -1,5 +1,5 @@
 // The panel stack: pushes, pops, popups, re-created panels, the state event, refused calls.
-#include "menus/GameNavigationController.hpp"
+#include "navigation/GameNavigationController.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <map>

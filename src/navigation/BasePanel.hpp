@@ -2,7 +2,7 @@
 // drawn over the panel below (a popup) instead of replacing it.
 #pragma once
 
-#include "menus/GameState.hpp"
+#include "navigation/GameState.hpp"
 #include "platform/component.hpp"
 
 namespace tamborly {
