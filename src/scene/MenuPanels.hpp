@@ -1,6 +1,7 @@
-// MenuPanels.hpp - the menus' scene data: the main menu, the level grid, the results and the
-// kitchen upgrades as panels; the pause layer (pause key, pause menu, options popup) that the
-// main scene holds; the in-game button strip; and the splash scene.
+// MenuPanels.hpp - the menus' scene data, one file per screen in scene/menus/: the main menu,
+// the level grid, the results and the kitchen upgrades as panels; the pause layer (pause key,
+// pause menu, options popup) that the main scene holds; the in-game button strip; and the
+// splash scene.
 #pragma once
 
 #include "navigation/GameNavigationController.hpp"

@@ -1,0 +1,98 @@
+// KitchenUpgrades.cpp - the kitchen upgrades popup: one row per station with its level marks, price,
+// the experience it asks for and its upgrade button.
+#include "scene/MenuPanels.hpp"
+#include "scene/menus/MenuParts.hpp"
+
+#include "menus/kitchenPanel.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::SceneObject;
+using platform::ui::TextAlignment;
+using platform::ui::Widget;
+using parts::child;
+using parts::picture;
+using parts::button;
+using menus::pictureChild;
+using menus::label;
+using menus::to;
+using menus::popupFrame;
+using menus::coinPlate;
+using menus::kInk;
+using menus::kPopupDepth;
+
+struct UpgradeRow {
+    const char* name;
+    const char* icon;
+    int marks;
+    kitchenPanel::Marks kitchenPanel::*levelMarks;
+    kitchenPanel::LabelRef kitchenPanel::*price;
+    kitchenPanel::LabelRef kitchenPanel::*requirement;
+    kitchenPanel::ObjectRef kitchenPanel::*upgradeButton;
+    const char* onClick;
+};
+
+constexpr std::array<UpgradeRow, 7> kUpgradeRows{{
+    {"BURGER PLATES", "plate_burger", 3, &kitchenPanel::burgerTableTop, &kitchenPanel::burgerTopCoin, &kitchenPanel::burgerTopXP,
+     &kitchenPanel::burgerBunUpgrade, "onClickBurgerTableTop"},
+    {"HOT DOG PLATES", "plate_hotdog", 3, &kitchenPanel::hotDogTableTop, &kitchenPanel::hotDogTopCoin, &kitchenPanel::hotDogTopXP,
+     &kitchenPanel::hotDogBunUpgrade, "onClickHotDogTableTop"},
+    {"PATTY PANS", "pan_patty", 4, &kitchenPanel::burgerPan, &kitchenPanel::burgerPanCoin, &kitchenPanel::burgerPanXP,
+     &kitchenPanel::burgerUpgrade, "onClickBurgerPan"},
+    {"SAUSAGE PANS", "pan_sausage", 4, &kitchenPanel::hotDogPan, &kitchenPanel::hotDogPanCoin, &kitchenPanel::hotDogPanXP,
+     &kitchenPanel::hotDogUpgrade, "onClickHotDogPan"},
+    {"FOOD WARMER", "warmer", 4, &kitchenPanel::foodWarmer, &kitchenPanel::foodWarmerCoin, &kitchenPanel::foodWarmerXP,
+     &kitchenPanel::foodWarmerUpgrade, "onClickFoodWarmer"},
+    {"FRIES", "fries_portion", 3, &kitchenPanel::frenchFries, &kitchenPanel::frenchFriesCoin, &kitchenPanel::frenchFriesXP,
+     &kitchenPanel::friesUpgrade, "onClickFrenchFries"},
+    {"DRINK CUPS", "cup_drink", 3, &kitchenPanel::coffeeCups, &kitchenPanel::coffeeCupCoin, &kitchenPanel::coffeeCupXP,
+     &kitchenPanel::cupUpgrade, "onClickCoffeeCup"},
+}};
+
+void upgradeRow(SceneObject& panel, kitchenPanel& shop, const UpgradeRow& row, float y) {
+    constexpr int d = kPopupDepth + 3;
+    constexpr float iconBox = 60;  // canvas px the station picture is fitted into
+    SceneObject& line = child(panel, row.name, {0, y, 0});
+    Widget& icon = picture(child(line, "Icon", {-450, 0, 0}), row.icon, d);
+    const float fit = std::min(iconBox / icon.width, iconBox / icon.height);
+    icon.width *= fit;
+    icon.height *= fit;
+    label(line, "Name", {-405, 0, 0}, row.name, 24, d, kInk, TextAlignment::Left);
+    for (int i = 0; i < row.marks; ++i) {
+        (shop.*row.levelMarks).emplace_back(pictureChild(line, "Mark" + std::to_string(i), {-110 + 40.0f * i, 0, 0}, "upgrade_mark_empty", d));
+    }
+    pictureChild(line, "CoinIcon", {60, 0, 0}, "coin", d, 0.7f);
+    shop.*row.price = label(line, "Price", {85, 0, 0}, "0", 28, d, kInk, TextAlignment::Left);
+    pictureChild(line, "XpIcon", {210, 0, 0}, "xp_badge", d, 0.6f);
+    shop.*row.requirement = label(line, "Requirement", {235, 0, 0}, "0", 28, d, kInk, TextAlignment::Left);
+    // The picture is the panel's: no press looks.
+    shop.*row.upgradeButton = button(line, "UpgradeButton", {400, 0, 0}, "upgrade_button_disabled", d, to(panel, row.onClick), 0.75f);
+}
+
+void buildKitchenUpgrades(SceneObject& panel) {
+    auto& shop = panel.addComponent<kitchenPanel>();
+    constexpr int d = kPopupDepth;
+    popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, "KITCHEN UPGRADES", d);
+    shop.totalEarnedLabel = coinPlate(panel, {-380, 240, 0}, d + 3);
+    button(panel, "CloseButton", {505, 285, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.7f);
+    float y = 170;
+    for (const UpgradeRow& row : kUpgradeRows) {
+        upgradeRow(panel, shop, row, y);
+        y -= 68;
+    }
+    shop.filledTexture = "upgrade_mark_filled";
+    shop.enabledTexture = "upgrade_button_enabled";
+    shop.disabledTexture = "upgrade_button_disabled";
+}
+
+}  // namespace
+
+PanelTemplate kitchenUpgradesPanel() { return {GameState::unlockKitchenItems, true, {"kitchenPanel", buildKitchenUpgrades}}; }
+
+}  // namespace tamborly::scenes

@@ -1,0 +1,112 @@
+// LevelGrid.cpp - the level grid: 50 tiles in rows of four, scrolled by drag or by the slider,
+// between a header (title, coin total, close) and a footer (home, next).
+#include "scene/MenuPanels.hpp"
+#include "scene/menus/MenuParts.hpp"
+
+#include "menus/SelectionScreen.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/table.hpp"
+
+#include <string>
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+using parts::child;
+using parts::picture;
+using parts::button;
+using parts::makeButton;
+using menus::pictureChild;
+using menus::label;
+using menus::to;
+using menus::coinPlate;
+using menus::kLight;
+using menus::kMenuDepth;
+
+constexpr float kGridTop = 175;         // centre of the first row at scroll value 0
+constexpr float kRowHeight = 130;
+constexpr float kColumnWidth = 150;
+constexpr float kGridTravel = 1200;     // the last row rests just above the footer at value 1
+
+platform::Template gridRow() {
+    return {"GridRow", [](SceneObject& row) {
+                auto& layout = row.addComponent<platform::ui::Table>();
+                layout.columns = 4;
+                layout.cellWidth = kColumnWidth;
+                layout.cellHeight = 0;
+            }};
+}
+
+// Children by index: 0 play mark, 1 and 3 spacers (the code addresses 0, 2 and 4 only),
+// 2 the level number, 4 the star holder with three star places.
+platform::Template gridButton(Ref<SceneObject> panel) {
+    return {"GridButton", [panel](SceneObject& tile) {
+                constexpr int d = kMenuDepth + 5;
+                picture(tile, "level_button_disabled", d);
+                makeButton(tile, {panel, "OnLevelButtonClick"});
+                pictureChild(tile, "PlayMark", {0, -14, 0}, "level_play_disabled", d + 1);
+                child(tile, "Spacer1");
+                label(tile, "Number", {0, 26, 0}, "", 40, d + 1);
+                child(tile, "Spacer3");
+                SceneObject& stars = child(tile, "Stars", {0, -52, 0});
+                for (int k = 0; k < 3; ++k) pictureChild(stars, "Star" + std::to_string(k), {(k - 1) * 34.0f, 0, 0}, "level_star_empty", d + 2);
+            }};
+}
+
+void buildSelectionScreen(SceneObject& panel) {
+    auto& grid = panel.addComponent<SelectionScreen>();
+    constexpr int d = kMenuDepth;
+    pictureChild(panel, "Background", {}, "menu_background", d);
+
+    SceneObject& view = child(panel, "ScrollView");
+    SceneObject& table = child(view, "Table", {0, kGridTop, 0});
+    auto& rows = table.addComponent<platform::ui::Table>();
+    rows.columns = 1;
+    rows.cellHeight = kRowHeight;
+
+    SceneObject& track = pictureChild(panel, "Slider", {470, -5, 0}, "slider_track_vertical", d + 12);
+    track.addComponent<platform::BoxVolume>().size = {80, 460, 0};
+    auto& slider = track.addComponent<platform::ui::Slider>();
+    slider.axis = platform::ui::SliderAxis::Vertical;
+    slider.length = 400;
+    slider.thumb = pictureChild(track, "Thumb", {}, "slider_thumb", d + 13);
+    auto& scroll = view.addComponent<platform::ui::ScrollView>();
+    scroll.content = table;
+    scroll.slider = slider;
+    scroll.travel = kGridTravel;
+
+    // Header and footer bars cover the rows scrolled out of the window and take their touches.
+    SceneObject& header = pictureChild(panel, "Header", {0, 300, 0}, "header_bar", d + 20);
+    header.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 120, 0};
+    pictureChild(header, "Ribbon", {0, -2, 0}, "ribbon", d + 21, 0.9f);
+    label(header, "Title", {0, 4, 0}, "SELECT LEVEL", 34, d + 22, kLight);
+    grid.totalEarnedLabel = coinPlate(header, {-500, 0, 0}, d + 21);
+    button(header, "CloseButton", {560, 0, 0}, "button_close", d + 21, to(panel, "closeButton"), 0.8f);
+    SceneObject& footer = pictureChild(panel, "Footer", {0, -305, 0}, "footer_bar", d + 20);
+    footer.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 110, 0};
+    button(footer, "HomeButton", {-540, 0, 0}, "button_home", d + 21, to(panel, "HomeButton"), 0.8f);
+    button(footer, "NextButton", {540, 0, 0}, "button_next", d + 21, to(panel, "NextButton"), 0.8f);
+
+    grid.totalNumberOfLevels = 50;
+    grid.GridPrefab = gridRow();
+    grid.GridButtonPrefab = gridButton(panel);
+    grid.table = table;
+    grid.slider = slider;
+    grid.levelBGEnabled = "level_button_enabled";
+    grid.levelBGDisabled = "level_button_disabled";
+    grid.playButtonEnabled = "level_play_enabled";
+    grid.playButtonDisabled = "level_play_disabled";
+    grid.filledStar = {"level_star_filled", "level_star_filled", "level_star_filled"};
+}
+
+}  // namespace
+
+PanelTemplate selectionScreenPanel() { return {GameState::SelectionScene, false, {"SelectionScreen", buildSelectionScreen}}; }
+
+}  // namespace tamborly::scenes

@@ -1,0 +1,62 @@
+// MainMenu.cpp - the main menu: play, daily bonus, store, rating, more games, sound, restore.
+#include "scene/MenuPanels.hpp"
+#include "scene/menus/MenuParts.hpp"
+
+#include "menus/MainMenuPanel.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/tween.hpp"
+#include "platform/ui/widget.hpp"
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::SceneObject;
+using platform::ui::Label;
+using platform::ui::Widget;
+using parts::button;
+using menus::pictureChild;
+using menus::label;
+using menus::to;
+using menus::kLight;
+using menus::kMenuDepth;
+
+void buildMainMenu(SceneObject& panel) {
+    auto& menu = panel.addComponent<MainMenuPanel>();
+    constexpr int d = kMenuDepth;
+    pictureChild(panel, "Background", {}, "menu_background", d);
+    SceneObject& logo = pictureChild(panel, "Logo", {0, 120, 0}, "logo", d + 1);
+    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, kLight);
+    button(panel, "PlayButton", {0, -170, 0}, "button_play_big", d + 2, to(panel, "OnClickPlay"));
+    button(panel, "DailyBonusButton", {-540, -280, 0}, "button_daily_bonus", d + 2, to(panel, "OnDailyBonus"));
+    button(panel, "StoreButton", {-400, -280, 0}, "button_store", d + 2, to(panel, "OnStoreButton"));
+    button(panel, "FeedbackButton", {400, -280, 0}, "button_rate", d + 2, to(panel, "OnClickFeedBack"));
+
+    // Greyed and untouchable until GameManager.moreGamesAvailable makes it live.
+    SceneObject& moreGames = button(panel, "MoreGamesButton", {540, -280, 0}, "button_more_games", d + 2, to(panel, "OnClickMoreGames"));
+    moreGames.getComponent<Widget>()->color = {1, 1, 1, 0.45f};
+    moreGames.getComponent<platform::BoxVolume>()->setEnabled(false);
+    auto& pulse = moreGames.addComponent<platform::ui::ScaleTween>();
+    pulse.from = {1, 1, 1};
+    pulse.to = {1.08f, 1.08f, 1};
+    pulse.duration = 0.6f;
+    pulse.style = platform::ui::TweenStyle::PingPong;
+    pulse.clock = platform::ui::TweenClock::Unscaled;
+    pulse.setEnabled(false);
+    menu.moreGamesButton = moreGames;
+
+    SceneObject& toggle = button(panel, "SoundButton", {540, 280, 0}, "button_sound", d + 2, to(panel, "SoundOnBtnCallBack"));
+    menu.musicOn = toggle;
+    menu.soundTextureOn = "button_sound";
+    menu.soundTextureOff = "button_mute";
+
+    SceneObject& restore = button(panel, "RestoreButton", {-500, 280, 0}, "button_wide_green", d + 2, {});
+    label(restore, "Label", {}, "RESTORE", 30, d + 3, kLight);
+    menu.restoreButton = restore;
+}
+
+}  // namespace
+
+PanelTemplate mainMenuPanel() { return {GameState::MainMenu, false, {"MainMenuPanel", buildMainMenu}}; }
+
+}  // namespace tamborly::scenes

@@ -1,0 +1,45 @@
+// MenuParts.cpp - the menu screens' building blocks.
+#include "scene/menus/MenuParts.hpp"
+
+namespace tamborly::scenes::menus {
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::Vec3;
+using platform::ui::Label;
+using platform::ui::Widget;
+
+SceneObject& pictureChild(SceneObject& parent, std::string name, Vec3 at, const std::string& pictureName, int depth, float scale) {
+    SceneObject& made = parts::child(parent, std::move(name), at);
+    parts::picture(made, pictureName, depth, scale);
+    return made;
+}
+
+Label& label(SceneObject& parent, std::string name, Vec3 at, std::string text, float fontSize, int depth, platform::Color color,
+             platform::ui::TextAlignment alignment) {
+    auto& made = parts::child(parent, std::move(name), at).addComponent<Label>();
+    made.text = std::move(text);
+    made.fontSize = fontSize;
+    made.depth = depth;
+    made.color = color;
+    made.alignment = alignment;
+    return made;
+}
+
+platform::ui::Handler to(SceneObject& target, std::string method) { return {Ref<SceneObject>(target), std::move(method)}; }
+
+Label& popupFrame(SceneObject& panel, const char* frame, Vec3 at, Vec3 size, float ribbonY, std::string title, int depth) {
+    parts::blocker(parts::child(panel, "Overlay"), depth);
+    Widget& back = parts::picture(parts::child(panel, "Frame", at), frame, depth + 1);
+    back.width = size.x;
+    back.height = size.y;
+    pictureChild(panel, "Ribbon", {0, ribbonY, 0}, "ribbon", depth + 2, 1.25f);  // room for "LEVEL 50 COMPLETED"
+    return label(panel, "Title", {0, ribbonY + 8, 0}, std::move(title), 34, depth + 3, kLight);
+}
+
+Label& coinPlate(SceneObject& parent, Vec3 at, int depth) {
+    SceneObject& plate = pictureChild(parent, "CoinPlate", at, "counter_plate", depth);
+    return label(plate, "Total", {20, 0, 0}, "0", 30, depth + 1, kLight);
+}
+
+}  // namespace tamborly::scenes::menus

@@ -1,0 +1,98 @@
+// PauseLayer.cpp - the pause layer the main scene holds: the pause key, the pause menu and its
+// options popup with the music and sound sliders.
+#include "scene/MenuPanels.hpp"
+#include "scene/menus/MenuParts.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "menus/OptionPanel.hpp"
+#include "menus/PauseMenu.hpp"
+#include "menus/Pausetest.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/trigger_world.hpp"
+#include "platform/ui/slider.hpp"
+
+#include <array>
+#include <string>
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::SceneObject;
+using parts::child;
+using parts::picture;
+using parts::button;
+using menus::pictureChild;
+using menus::label;
+using menus::to;
+using menus::popupFrame;
+using menus::kPauseDepth;
+using menus::kOptionsDepth;
+
+// A labelled slider of the options popup; fires `method` on the popup when it moves.
+SceneObject& volumeSlider(SceneObject& options, const char* title, float y, const char* method, int depth) {
+    label(options, title, {0, y + 42, 0}, title, 28, depth);
+    SceneObject& track = pictureChild(options, std::string(title) + "Slider", {0, y, 0}, "slider_track", depth);
+    track.addComponent<platform::BoxVolume>().size = {440, 64, 0};
+    auto& slider = track.addComponent<platform::ui::Slider>();
+    slider.length = 380;
+    slider.thumb = pictureChild(track, "Thumb", {}, "slider_thumb", depth + 1);
+    slider.setValue(1);  // the sources start at full volume
+    slider.onChange = to(options, method);
+    return track;
+}
+
+SceneObject& buildOptions(SceneObject& parent) {
+    constexpr int d = kOptionsDepth;
+    SceneObject& options = child(parent, "OptionPanel");
+    auto& panel = options.addComponent<OptionPanel>();
+    popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
+    panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
+    panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
+    button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f);
+    // Music and every one-shot ride the sound manager's main source; the sound slider drives
+    // its second source, the extra kitchen loop.
+    if (SoundManager* sound = options.engine().findComponent<SoundManager>()) {
+        panel.musicSource = sound->object().getComponent<platform::audio::AudioSource>();
+        panel.soundSource = sound->inGameLoopAudioSource;
+    }
+    options.setActive(false);
+    return options;
+}
+
+SceneObject& buildPauseMenu(SceneObject& parent) {
+    constexpr int d = kPauseDepth;
+    SceneObject& menu = child(parent, "PauseMenu");
+    auto& pause = menu.addComponent<PauseMenu>();
+    popupFrame(menu, "panel_small", {}, {640, 380, 0}, 178, "PAUSED", d);
+    struct Choice {
+        const char* name;
+        const char* picture;
+        const char* caption;
+        const char* method;
+    };
+    constexpr std::array<Choice, 4> choices{{{"ResumeButton", "button_play", "RESUME", "onResumeButton"},
+                                             {"RestartButton", "button_restart", "RESTART", "onRestartButton"},
+                                             {"OptionButton", "button_options", "OPTIONS", "onOptionButton"},
+                                             {"MainMenuButton", "button_home", "MENU", "onMainMenuButton"}}};
+    float x = -204;
+    for (const Choice& choice : choices) {
+        button(menu, choice.name, {x, 10, 0}, choice.picture, d + 3, to(menu, choice.method));
+        label(menu, std::string(choice.name) + "Caption", {x, -75, 0}, choice.caption, 22, d + 3);
+        x += 136;
+    }
+    pause.optionPanel = buildOptions(menu);
+    menu.setActive(false);
+    return menu;
+}
+
+void buildPauseLayer(SceneObject& layer) { layer.addComponent<Pausetest>().pausepanel = buildPauseMenu(layer); }
+
+}  // namespace
+
+const platform::Template& pauseLayer() {
+    static const platform::Template layer{"PauseLayer", buildPauseLayer};
+    return layer;
+}
+
+}  // namespace tamborly::scenes

@@ -1,0 +1,82 @@
+// Results.cpp - the results popup over the ended level: stars, the level's figures, home,
+// restart and next.
+#include "scene/MenuPanels.hpp"
+#include "scene/menus/MenuParts.hpp"
+
+#include "menus/LevelCompletePanel.hpp"
+#include "platform/ui/particle_emitter.hpp"
+
+#include <array>
+#include <string>
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::Vec3;
+using platform::ui::Label;
+using platform::ui::TextAlignment;
+using parts::child;
+using parts::button;
+using menus::pictureChild;
+using menus::label;
+using menus::to;
+using menus::popupFrame;
+using menus::kInk;
+using menus::kPopupDepth;
+
+void buildLevelComplete(SceneObject& panel) {
+    auto& results = panel.addComponent<LevelCompletePanel>();
+    constexpr int d = kPopupDepth;
+    results.levelTextLabel = popupFrame(panel, "panel_large", {0, -10, 0}, {800, 540, 0}, 262, "", d);
+
+    const std::array<Vec3, 3> starPlaces{{{-170, 140, 0}, {0, 160, 0}, {170, 140, 0}}};
+    for (std::size_t i = 0; i < starPlaces.size(); ++i) {
+        results.stars.emplace_back(pictureChild(panel, "Star" + std::to_string(i), starPlaces[i], "star_big_empty", d + 3, 0.8f));
+        results.filledStar.push_back("star_big_filled");
+    }
+    results.emptyStar = "star_big_empty";
+
+    SceneObject& celebration = child(panel, "Particles", {0, 150, 0});
+    auto& sparkles = celebration.addComponent<platform::ui::ParticleEmitter>();
+    sparkles.pictureName = "sparkle";
+    sparkles.depth = d + 4;
+    sparkles.ratePerSecond = 24;
+    sparkles.speedMin = 120;
+    sparkles.speedMax = 260;
+    sparkles.spreadDegrees = 80;
+    sparkles.gravity = 160;
+    sparkles.startSize = 36;
+    sparkles.clock = platform::ui::TweenClock::Unscaled;
+    celebration.setActive(false);
+    results.particles = celebration;
+
+    struct Row {
+        const char* title;
+        Ref<Label> LevelCompletePanel::*field;
+    };
+    constexpr std::array<Row, 6> rows{{{"COINS EARNED", &LevelCompletePanel::coinsEarnedLabel},
+                                       {"TIPS EARNED", &LevelCompletePanel::tipsEarnedLabel},
+                                       {"CUSTOMERS SERVED", &LevelCompletePanel::customerServedLabel},
+                                       {"CUSTOMERS LOST", &LevelCompletePanel::customerLostLabel},
+                                       {"EARNED NOW", &LevelCompletePanel::earnedNowLabel},
+                                       {"TOTAL COINS", &LevelCompletePanel::totalEarnedLabel}}};
+    float y = 50;
+    for (const Row& row : rows) {
+        label(panel, row.title, {-300, y, 0}, row.title, 28, d + 3, kInk, TextAlignment::Left);
+        results.*row.field = label(panel, std::string(row.title) + " value", {300, y, 0}, "0", 30, d + 3, kInk, TextAlignment::Right);
+        y -= 40;
+    }
+
+    button(panel, "MainMenuButton", {-170, -275, 0}, "button_home", d + 5, to(panel, "onClickMainMenuButton"), 0.9f);
+    button(panel, "RestartButton", {0, -275, 0}, "button_restart", d + 5, to(panel, "onClickRestartButton"), 0.9f);
+    button(panel, "NextButton", {170, -275, 0}, "button_next", d + 5, to(panel, "onClickNextButton"), 0.9f);
+}
+
+}  // namespace
+
+PanelTemplate levelCompletePanel() { return {GameState::LevelComplete, true, {"LevelCompletePanel", buildLevelComplete}}; }
+
+}  // namespace tamborly::scenes
