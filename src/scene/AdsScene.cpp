@@ -6,6 +6,7 @@
 #include "ads/AdManager.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace tamborly::scenes {
@@ -16,13 +17,7 @@ using namespace parts;
 using platform::SceneObject;
 using Part = LocalAdService::Part;
 
-enum Depth : int {
-    kBanner = 800,
-    kFullScreen = 900,
-    kCard = 901,
-    kCardContent = 902,
-    kCardText = 903,
-};
+using namespace depths::ads;
 
 constexpr float kPictureScale = 1.8f;  // house advert pictures are drawn large on the cards
 

@@ -2,6 +2,7 @@
 // Customers stand in a container at the panel's origin, so slot positions are the layout's
 // canvas pixels.
 #include "scene/CustomerScene.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
 
 #include "customers/Coins.hpp"
@@ -61,26 +62,7 @@ constexpr std::array<float, 50> kStayingTimes{
 constexpr int kCharacters = 9;  // pictures "0" .. "8"; 5 is the lady
 constexpr float kEntryX = 800;  // canvas px: just off either side of the screen
 
-// Drawing depths of a customer walking in. Settled at its slot everything rises by 5, so those
-// standing are drawn over those walking past; walking away the character drops by 19 (its
-// face parts by 18), behind everyone. That band (-24 to 1) lies over the kitchen's background,
-// which must lie deeper still, and under its counter (4), which covers the customers' lower
-// edge. The order bubble, its items, the patience bar and the penalty sign lie over the counter
-// and under an item held over them (20).
-enum Depth : int {
-    kCharacter = -5,
-    kFaceParts = -4,
-    kBubble = 8,
-    kOrderItems = 14,
-    kPatienceFrame = 14,
-    kPatienceFill = 15,
-    kPenalty = 16,
-    kCoinPile = 17,     // on the counter, over a customer's bubble leaving with it
-    kSparkle = 18,
-    kCoinEffect = 40,   // flies over the HUD (30) to the coin bar
-    kGoalLayer = 100,  // the goal popup covers the whole kitchen
-    kGoalPanel = 101,
-};
+using namespace depths::customers;
 
 // The order bubble on the customer's chest, under the face, and what it holds; the patience
 // bar under it, on the counter.
@@ -342,7 +324,7 @@ void barBounce(SceneObject& bar) {
 // The level's coins in three digit places under the coin bar, with a coin before them.
 SceneObject& coinCounter(SceneObject& hud, CustomerHandler& handler) {
     constexpr Vec3 at{-560, 280, 0};
-    constexpr int depth = 31;
+    constexpr int depth = kCoinCounter;
     SceneObject& counter = child(hud, "CoinCounter", at);
     SceneObject& icon = child(counter, "Coin", {-35, 0, 0});
     icon.localScale = {0.6f, 0.6f, 1};

@@ -20,6 +20,7 @@
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
 #include "scene/CustomerScene.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/KitchenItems.hpp"
 #include "scene/KitchenLayout.hpp"
 #include "scene/SceneParts.hpp"
@@ -36,16 +37,7 @@ using platform::SceneObject;
 using platform::Vec3;
 using platform::ui::Widget;
 
-// Drawing depths: back to front. Items rest at 7 to 13 and rise to 20 while held.
-enum Depth : int {
-    kBackground = -30,  // customers walk at depths from -24, behind the counter
-    kCustomers = 2,
-    kCounter = 4,
-    kStations = 6,
-    kPlaces = 7,
-    kPopup = 25,
-    kHud = 30,
-};
+using namespace depths::kitchen;
 
 using parts::child;
 using parts::picture;

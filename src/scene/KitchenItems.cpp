@@ -1,5 +1,6 @@
 // KitchenItems.cpp - the counter items' templates: pictures, touch boxes, depths, effects.
 #include "scene/KitchenItems.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
 
 #include "kitchen/Burger.hpp"
@@ -107,7 +108,7 @@ platform::ui::ParticleEmitter& puffs(SceneObject& object, const char* picture, f
     effect.startSize = 22;
     effect.endSize = 44;
     effect.startAlpha = 0.7f;
-    effect.depth = 13;
+    effect.depth = depths::meat::kPuffs;
     return effect;
 }
 
@@ -117,7 +118,7 @@ void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
     for (int i = 0; i < 4; ++i) {
         auto& picture = child(meat, pictures[i]).addComponent<Widget>();
         picture.setPicture(pictures[i]);
-        picture.depth = 9 + i;
+        picture.depth = depths::meat::kPictures + i;
         picture.color.a = i == 0 ? 1.0f : 0.0f;
     }
     puffs(child(meat, "cooking"), "steam_puff", 5);
@@ -135,7 +136,7 @@ void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Ve
     root.addComponent<platform::BoxVolume>().size = box;
     root.addComponent<platform::ui::DragObject>();
     root.addComponent<ToolController>().initial_pos_flag = true;
-    root.addComponent<Widget>().depth = 13;  // the invisible handle over the pictures
+    root.addComponent<Widget>().depth = depths::meat::kHandle;
     SceneObject& meat = child(root, "meat");
     meat.tag = tag;
     meatLevels(meat, pictures, box);

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/touch_events.hpp"
 #include "platform/ui/tween.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace tamborly::scenes {
@@ -19,12 +20,7 @@ namespace {
 using namespace parts;
 using platform::SceneObject;
 
-enum Depth : int {
-    kPopup = 200,  // the dark layer
-    kFrame = 201,
-    kContent = 202,
-    kText = 203,
-};
+using namespace depths::store;
 
 // The frame of a popup with its title ribbon; returns the frame, which holds the contents.
 SceneObject& framed(SceneObject& root, const char* framePicture, std::string title) {

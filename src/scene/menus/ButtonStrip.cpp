@@ -1,6 +1,7 @@
 // ButtonStrip.cpp - the in-game button strip: the menu button slides home, replay and sound out
 // downwards.
 #include "scene/MenuPanels.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/BaseButtonsMenu.hpp"
@@ -19,7 +20,7 @@ using platform::ui::Handler;
 using parts::child;
 using menus::pictureChild;
 using menus::to;
-using menus::kStripDepth;
+using depths::menus::kStripDepth;
 
 constexpr float kRoundButton = 120;  // canvas px of the round buttons' picture
 

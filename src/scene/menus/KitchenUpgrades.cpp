@@ -1,6 +1,7 @@
 // KitchenUpgrades.cpp - the kitchen upgrades popup: one row per station with its level marks, price,
 // the experience it asks for and its upgrade button.
 #include "scene/MenuPanels.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/kitchenPanel.hpp"
@@ -25,7 +26,7 @@ using menus::to;
 using menus::popupFrame;
 using menus::coinPlate;
 using menus::kInk;
-using menus::kPopupDepth;
+using depths::menus::kPopupDepth;
 
 struct UpgradeRow {
     const char* name;

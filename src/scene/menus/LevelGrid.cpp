@@ -1,6 +1,7 @@
 // LevelGrid.cpp - the level grid: 50 tiles in rows of four, scrolled by drag or by the slider,
 // between a header (title, coin total, close) and a footer (home, next).
 #include "scene/MenuPanels.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/SelectionScreen.hpp"
@@ -27,7 +28,7 @@ using menus::label;
 using menus::to;
 using menus::coinPlate;
 using menus::kLight;
-using menus::kMenuDepth;
+using depths::menus::kMenuDepth;
 
 constexpr float kGridTop = 175;         // centre of the first row at scroll value 0
 constexpr float kRowHeight = 130;

@@ -1,5 +1,6 @@
 // MainMenu.cpp - the main menu: play, daily bonus, store, rating, more games, sound, restore.
 #include "scene/MenuPanels.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/MainMenuPanel.hpp"
@@ -19,7 +20,7 @@ using menus::pictureChild;
 using menus::label;
 using menus::to;
 using menus::kLight;
-using menus::kMenuDepth;
+using depths::menus::kMenuDepth;
 
 void buildMainMenu(SceneObject& panel) {
     auto& menu = panel.addComponent<MainMenuPanel>();

@@ -9,16 +9,6 @@
 
 namespace tamborly::scenes::menus {
 
-// Depth bands, back to front: the kitchen and its goal popup draw below 200, the store's
-// popups at 200, adverts from 800 on.
-enum Depth : int {
-    kMenuDepth = 0,
-    kStripDepth = 40,
-    kPopupDepth = 300,  // results, upgrades
-    kPauseDepth = 500,
-    kOptionsDepth = 520,
-};
-
 using parts::kInk;
 using parts::kLight;
 

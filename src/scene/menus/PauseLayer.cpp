@@ -1,6 +1,7 @@
 // PauseLayer.cpp - the pause layer the main scene holds: the pause key, the pause menu and its
 // options popup with the music and sound sliders.
 #include "scene/MenuPanels.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "audio/SoundManager.hpp"
@@ -26,8 +27,8 @@ using menus::pictureChild;
 using menus::label;
 using menus::to;
 using menus::popupFrame;
-using menus::kPauseDepth;
-using menus::kOptionsDepth;
+using depths::menus::kPauseDepth;
+using depths::menus::kOptionsDepth;
 
 // A labelled slider of the options popup; fires `method` on the popup when it moves.
 SceneObject& volumeSlider(SceneObject& options, const char* title, float y, const char* method, int depth) {

@@ -1,6 +1,7 @@
 // Results.cpp - the results popup over the ended level: stars, the level's figures, home,
 // restart and next.
 #include "scene/MenuPanels.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/LevelCompletePanel.hpp"
@@ -25,7 +26,7 @@ using menus::label;
 using menus::to;
 using menus::popupFrame;
 using menus::kInk;
-using menus::kPopupDepth;
+using depths::menus::kPopupDepth;
 
 void buildLevelComplete(SceneObject& panel) {
     auto& results = panel.addComponent<LevelCompletePanel>();
