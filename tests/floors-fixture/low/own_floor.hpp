@@ -1,0 +1,2 @@
+// Includes of the file's own floor are allowed.
+#pragma once
