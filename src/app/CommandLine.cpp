@@ -1,6 +1,8 @@
 // CommandLine.cpp - flags through CLI11.
 #include "app/CommandLine.hpp"
 
+#include "bot/Pace.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -38,7 +40,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--levels", levels, "play levels A to B in turn through the menus, then exit (A-B)")
         ->check([](const std::string& text) { return parseLevelRange(text) ? std::string() : "expected A-B with 1 <= A <= B <= 50"; })
         ->excludes(level);
-    cli.add_flag("--autoplay", options.autoplay, "the bot plays, through touches only");
+    auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "the bot plays, through touches only");
+    cli.add_option("--bot-pace", options.botPace, "the bot's pace: quick (0.15-0.35 s between gestures), person (1.0-1.6 s) or slow (1.6-2.4 s)")
+        ->check([](const std::string& name) { return bot::paceNamed(name) ? std::string() : "expected quick, person or slow"; })
+        ->needs(autoplay);
+    bool noUpgrades = false;
+    cli.add_flag("--bot-no-upgrades", noUpgrades, "the bot buys no kitchen upgrades")->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit");
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
@@ -50,6 +57,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, 2};
     }
     if (!levels.empty()) options.levels = parseLevelRange(levels);
+    options.botBuysUpgrades = !noUpgrades;
     return {options, 0};
 }
 

@@ -18,6 +18,8 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<int> level;       // start straight in this level (1 to 50)
     bool autoplay = false;          // the bot plays, through touches
+    std::string botPace = "quick";  // quick, person or slow: the bot's think time and finger
+    bool botBuysUpgrades = true;
     struct LevelRange {
         int first = 1, last = 1;
         int count() const { return last - first + 1; }

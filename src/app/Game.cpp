@@ -23,7 +23,9 @@ std::filesystem::path defaultStorePath() {
 }
 
 Game::Game(const Options& options) : options_(options), engine_(std::make_unique<platform::Engine>(options.seed)) {
-    if (options.autoplay) bot_ = std::make_unique<bot::AutoPlayer>(options.seed);
+    if (!options.autoplay) return;
+    bot_ = std::make_unique<bot::AutoPlayer>(options.seed, bot::paceNamed(options.botPace).value_or(bot::kQuickPace));
+    bot_->buysUpgrades = options.botBuysUpgrades;
 }
 
 Game::~Game() {

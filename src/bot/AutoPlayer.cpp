@@ -31,7 +31,7 @@ void AutoPlayer::play(platform::Engine& engine) {
     const double now = engine.time().unscaledTime;
     if (hand_.busy()) {
         hand_.move(engine);
-        if (!hand_.busy()) readyAt_ = now + random_.range(kThinkMin, kThinkMax);
+        if (!hand_.busy()) readyAt_ = now + random_.range(pace_.thinkMin, pace_.thinkMax);
         return;
     }
     if (now < readyAt_ || foundLocked_) return;
@@ -89,6 +89,7 @@ std::optional<Gesture> AutoPlayer::leaveResults(platform::Engine& engine, double
 std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
     const auto close = reachable(engine, "kitchenPanel", "CloseButton");
     if (!close) return std::nullopt;
+    if (!buysUpgrades) return tap(close);
     for (const auto& object : engine.objects()) {
         if (object->name != "UpgradeButton" || pictureOf(*object) != "upgrade_button_enabled" || !isUnder(*object, "kitchenPanel")) continue;
         // A station at its highest level has every mark filled; its button sells nothing.
@@ -146,7 +147,7 @@ std::optional<Gesture> AutoPlayer::pickLevel(platform::Engine& engine) {
 
 // In the level: the upgrades first, once, then the kitchen.
 std::optional<Gesture> AutoPlayer::playLevel(const KitchenSight& sight, double now) {
-    if (!shopped_ && sight.upgradesButton) {
+    if (buysUpgrades && !shopped_ && sight.upgradesButton) {
         shopped_ = true;
         return tap(sight.upgradesButton);
     }

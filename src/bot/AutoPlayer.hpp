@@ -2,12 +2,13 @@
 // uses one finger. Through the menus it goes main menu -> level grid -> the level it is asked
 // for -> results -> grid, closes adverts and popups as a person would, buys the kitchen
 // upgrades it can afford when a level starts, and in the level cooks and serves (Cook). It
-// acts only through pointer events; its pauses come from its own generator, so a headless run
-// with one seed plays the same every time.
+// acts only through pointer events at its pace; its pauses come from its own generator, so a
+// headless run with one seed plays the same every time.
 #pragma once
 
 #include "bot/Cook.hpp"
 #include "bot/Hand.hpp"
+#include "bot/Pace.hpp"
 #include "platform/random.hpp"
 
 #include <cstdint>
@@ -21,14 +22,15 @@ namespace tamborly::bot {
 
 class AutoPlayer {
 public:
-    static constexpr float kThinkMin = 0.15f, kThinkMax = 0.35f;  // unscaled s between gestures
     static constexpr float kIdleLook = 0.1f;     // unscaled s before looking again at a quiet screen
     static constexpr float kReadResults = 1.0f;  // unscaled s spent on the results before moving on
 
-    explicit AutoPlayer(std::uint32_t seed) : random_(seed) {}
+    explicit AutoPlayer(std::uint32_t seed, Pace pace = kQuickPace) : hand_(pace.fingerSpeed), pace_(pace), random_(seed) {}
 
     // The level to pick on the grid; none: the one after the last level played.
     std::optional<int> wantedLevel;
+    // False: the kitchen stays as it is, to measure what the upgrades are worth.
+    bool buysUpgrades = true;
 
     // Once per frame, before the engine runs it.
     void play(platform::Engine& engine);
@@ -44,6 +46,7 @@ private:
     std::optional<Gesture> playLevel(const KitchenSight& sight, double now);
 
     Hand hand_;
+    Pace pace_;
     Cook cook_;
     platform::Random random_;
     double readyAt_ = 0;

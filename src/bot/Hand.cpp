@@ -50,9 +50,9 @@ void Hand::move(platform::Engine& engine) {
     }
     const float moving = static_cast<float>(now - startedAt_) - kPressSeconds;
     if (moving < 0) return;
-    const float travelled = moving * kSpeed;
+    const float travelled = moving * speed_;
     const Point at = pointAt(travelled);
-    if (travelled < length_ + hold_ * kSpeed) {
+    if (travelled < length_ + hold_ * speed_) {
         if (length_ > 0) engine.input().push({Type::Move, 0, at.x, at.y});
         return;
     }

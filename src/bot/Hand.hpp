@@ -18,9 +18,13 @@ using Point = platform::Vec3;  // canvas pixels; z unused
 
 class Hand {
 public:
-    static constexpr float kSpeed = 1400;        // canvas px per second along a path
+    static constexpr float kQuickSpeed = 1400;   // canvas px per second along a path
     static constexpr float kPressSeconds = 0.08f;  // down before moving, or before a tap lifts
     static constexpr float kRestOnTarget = 0.1f;  // still over the target before lifting
+
+    explicit Hand(float speed = kQuickSpeed) : speed_(speed) {}
+
+    float speed() const { return speed_; }
 
     // Both replace nothing: a gesture given while one is under way is dropped (see busy()).
     void tap(Point at);
@@ -34,6 +38,7 @@ public:
 private:
     Point pointAt(float travelled) const;
 
+    float speed_;              // canvas px per second along a path
     std::vector<Point> path_;  // empty: the finger is off the screen
     float length_ = 0;         // of the whole path, px
     float hold_ = 0;           // seconds of rest at the end

@@ -75,7 +75,12 @@ void Customer::StartTime() {
     startRoutine(StartOrderTime());
 }
 
+// Each step falls due one staying time after the one before, counted from the first step, and
+// each wait lasts until the next step's due time. Waits end on frame boundaries, so a wait of
+// the staying time itself would round every step up to whole frames; counted this way a full
+// bar lasts 332 staying times to within one frame, at any frame rate.
 platform::Routine Customer::StartOrderTime() {
+    double due = engine().time().time;
     while (StartProgressBar) {
         Widget* bar = progressBar.get();
         if (!bar) co_return;
@@ -86,7 +91,8 @@ platform::Routine Customer::StartOrderTime() {
         }
         showMood(bar->fillAmount());
         const GameManager* manager = GameManager::Instance();
-        co_await platform::waitSeconds(perLevel(cutomerStayingTime, manager ? manager->currentLevel : 1, "cutomerStayingTime"));
+        due += perLevel(cutomerStayingTime, manager ? manager->currentLevel : 1, "cutomerStayingTime");
+        co_await platform::waitSeconds(static_cast<float>(due - engine().time().time));
     }
 }
 

@@ -40,9 +40,8 @@ using platform::ui::Widget;
 // about a minute and a customer is due every 5 s. Each level takes an equal step off both, down
 // to level 50: half a minute of patience and a customer every 2 s (the driver shortens the
 // interval by 0.01 s a tick, to 1 s at the least). A full bar runs out after 332 waits, so
-// a staying time is the patience in seconds / 332. Waits end on frame boundaries: at 60
-// frames a second they round up to whole frames, so a full bar lasts 61 s in level 1 and 33 s
-// in level 50. Level 50 stays winnable: its goal, 540 coins in 18 minutes, asks for a paid customer
+// a staying time is the patience in seconds / 332 (the customer counts its steps from the
+// first, so frames do not round them). Level 50 stays winnable: its goal, 540 coins in 18 minutes, asks for a paid customer
 // every 20 s while four wait at a time, each for half a minute, in a kitchen upgraded by then.
 constexpr std::array<float, 50> kSpawningTimes{
     5.00f, 4.94f, 4.88f, 4.82f, 4.76f, 4.69f, 4.63f, 4.57f, 4.51f, 4.45f,

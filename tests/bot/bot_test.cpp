@@ -64,7 +64,7 @@ TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPace) {
 
     // One finger: down, moves, up, in that order; no step longer than a hand moves in a frame.
     using Type = platform::PointerEvent::Type;
-    constexpr float kLongestStep = tamborly::bot::Hand::kSpeed / 60.0f + 1;
+    constexpr float kLongestStep = tamborly::bot::Hand::kQuickSpeed / 60.0f + 1;
     ASSERT_FALSE(events.empty());
     bool down = false;
     Point last;

@@ -3,6 +3,7 @@
 // and a completed order that never times out.
 #include "customers_fixture.hpp"
 #include "platform/ui/tween.hpp"
+#include "scene/CustomerScene.hpp"
 
 #include <cmath>
 #include <set>
@@ -77,6 +78,30 @@ TEST_F(PatienceTest, AnUnservedCustomerLeavesAfter332WaitsFreeingItsSlotAtOnce) 
     EXPECT_TRUE(slotRetakenWhileLeaving);
     EXPECT_EQ(std::count(driver.customerTexture.begin(), driver.customerTexture.end(), character), 1) << "the character is back in the pool";
     EXPECT_EQ(probe.heard.size(), 1u) << "one penalty per lost customer";
+}
+
+// Full patience, measured level by level in play: from the order shown to the customer leaving
+// unserved. It follows the level's table to within a frame, so it falls as the levels go on,
+// never by more than a second from one level to the next.
+TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
+    const auto staying = tamborly::scenes::customerStayingTimes();
+    constexpr double kFrame = 1.0 / 60;
+    std::vector<double> patience;
+    for (int level = 1; level <= static_cast<int>(staying.size()); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        CustomerHandler& driver = openLevel(level);
+        Customer& customer = firstSettled(driver);
+        const double start = now();
+        ASSERT_TRUE(runner.runUntil([&] { return customer.timeOut; }, 90));
+        patience.push_back(now() - start);
+        const double table = 332.0 * staying[static_cast<std::size_t>(level - 1)];
+        EXPECT_GE(patience.back(), table - 1e-3);
+        EXPECT_LE(patience.back(), table + kFrame + 1e-3);
+    }
+    for (std::size_t i = 1; i < patience.size(); ++i) {
+        EXPECT_LE(patience[i], patience[i - 1] + 1e-3) << "level " << i + 1 << " waits longer than level " << i;
+        EXPECT_LE(patience[i - 1] - patience[i], 1.0) << "a jump from level " << i << " to " << i + 1;
+    }
 }
 
 TEST_F(PatienceTest, TheMoodFollowsTheBarWithItsBandEdges) {
@@ -164,9 +189,9 @@ TEST_F(PatienceTest, AFrozenClockStopsPatienceSpawningAndWalking) {
 
     engine.setTimeScale(1);
     runner.runUntil([&] { return customer.timeOut; }, 90);
-    const double waitAtSixtyFrames = std::ceil(customer.cutomerStayingTime[0] * 60) / 60;  // waits end on frames
-    EXPECT_NEAR(now() - start, 332 * waitAtSixtyFrames, 0.05) << "the frozen minutes did not count";
-    EXPECT_NEAR(332 * waitAtSixtyFrames, 60, 2) << "about a minute in level 1";
+    const double fullPatience = 332.0 * customer.cutomerStayingTime[0];
+    EXPECT_NEAR(now() - start, fullPatience, 1.0 / 60) << "the frozen minutes did not count";
+    EXPECT_NEAR(fullPatience, 60, 2) << "about a minute in level 1";
 }
 
 TEST_F(PatienceTest, ACompletedOrderNeverTimesOut) {
