@@ -91,7 +91,8 @@ TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
 
 TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
     for (const char* flags : {"--no-such-flag", "--seconds lots", "--seconds -3", "--seed", "--levels 0-3", "--levels 4-2", "--levels 1-51",
-                              "--levels 1-", "--levels one", "--level 2 --levels 1-3"}) {
+                              "--levels 1-", "--levels one", "--level 2 --levels 1-3",
+                              "--autoplay --bot-pace fast", "--bot-pace person", "--bot-no-upgrades"}) {
         const ProgramRun run = tamborly(flags);
         EXPECT_EQ(run.status, 2) << flags;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << flags << ": " << run.output;

@@ -17,17 +17,23 @@ namespace {
 using tamborly::bot::Box;
 using tamborly::bot::Point;
 
+// A pointer event and the unscaled time it was routed at.
+struct TimedEvent {
+    platform::PointerEvent event;
+    double at;
+};
+
 // Passes every pointer event on to the real touch router, keeping a copy.
 class RecordingRouter : public platform::InputRouter {
 public:
-    explicit RecordingRouter(std::vector<platform::PointerEvent>& events) : events_(events) {}
+    explicit RecordingRouter(std::vector<TimedEvent>& events) : events_(events) {}
     void route(platform::Engine& engine, const platform::PointerEvent& event) override {
-        events_.push_back(event);
+        events_.push_back({event, engine.time().unscaledTime});
         router_.route(engine, event);
     }
 
 private:
-    std::vector<platform::PointerEvent>& events_;
+    std::vector<TimedEvent>& events_;
     platform::ui::TouchRouter router_;
 };
 
@@ -39,10 +45,10 @@ protected:
     }
 
     // Plays `level` with the bot until its results are pushed; false when it never ends.
-    bool playLevel(int level, std::uint32_t seed) {
+    bool playLevel(int level, std::uint32_t seed, tamborly::bot::Pace pace = tamborly::bot::kQuickPace) {
         tamborly::scenes::registerAll(engine, level, seed);
         engine.loadScene(tamborly::scenes::UIScene);
-        tamborly::bot::AutoPlayer bot(seed);
+        tamborly::bot::AutoPlayer bot(seed, pace);
         return runner.runUntil(
             [&] {
                 bot.play(engine);
@@ -52,7 +58,7 @@ protected:
             300);
     }
 
-    std::vector<platform::PointerEvent> events;
+    std::vector<TimedEvent> events;
 };
 
 TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPace) {
@@ -68,13 +74,40 @@ TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPace) {
     ASSERT_FALSE(events.empty());
     bool down = false;
     Point last;
-    for (const auto& e : events) {
+    for (const auto& [e, time] : events) {
         const Point at{e.x, e.y, 0};
         EXPECT_EQ(e.type == Type::Down, !down) << "a press while pressed, or a move or release with no press";
         if (e.type != Type::Down) EXPECT_LE(std::hypot(at.x - last.x, at.y - last.y), kLongestStep) << "the finger jumped";
         down = e.type != Type::Up;
         last = at;
     }
+}
+
+// At a person's pace every gesture starts a think after the last one ended, and the finger
+// drags at an aimed hand's speed; the level is still played to its end.
+TEST_F(BotTest, AtAPersonsPaceEachGestureWaitsAThinkAndTheFingerIsSlower) {
+    const tamborly::bot::Pace pace = *tamborly::bot::paceNamed("person");
+    ASSERT_TRUE(playLevel(2, 9, pace)) << "the level never ended";
+    EXPECT_GT(tamborly::GameManager::Instance()->customerServed, 0);
+
+    using Type = platform::PointerEvent::Type;
+    // One frame of slack each way: the bot and the clock both move in frames.
+    constexpr float kFrame = 1.0f / 60;
+    const float longestStep = pace.fingerSpeed * kFrame + 1;
+    ASSERT_FALSE(events.empty());
+    int gestures = 0;
+    double liftedAt = -1;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const auto& [e, at] = events[i];
+        if (e.type == Type::Down) {
+            ++gestures;
+            if (liftedAt >= 0) EXPECT_GE(at - liftedAt, pace.thinkMin - kFrame) << "gesture " << gestures << " came without a think";
+        } else if (i > 0) {
+            EXPECT_LE(std::hypot(e.x - events[i - 1].event.x, e.y - events[i - 1].event.y), longestStep) << "the finger moved faster than aimed";
+        }
+        if (e.type == Type::Up) liftedAt = at;
+    }
+    EXPECT_GT(gestures, 20);
 }
 
 struct RouteCase {
