@@ -34,14 +34,19 @@ const SceneObject* path(const SceneObject* from, std::initializer_list<const cha
 
 bool live(const SceneObject& object) { return object.activeInHierarchy() && !object.isBeingDestroyed(); }
 
-// The open places of a station (children of its place holder): a locked place looks
-// different from the first, which is always open.
+bool showsPadlock(const SceneObject& place) {
+    const SceneObject* padlock = place.findChild("Padlock");
+    return padlock && live(*padlock);
+}
+
+// The open places of a station (children of its place holder): a locked place shows a padlock,
+// and may look different from the first, which is always open.
 std::vector<const SceneObject*> openPlaces(const SceneObject* holder) {
     std::vector<const SceneObject*> open;
     if (!holder || holder->childCount() == 0) return open;
     const std::string openLook = pictureOf(*holder->child(0));
     for (const SceneObject* place : holder->children()) {
-        if (live(*place) && pictureOf(*place) == openLook) open.push_back(place);
+        if (live(*place) && pictureOf(*place) == openLook && !showsPadlock(*place)) open.push_back(place);
     }
     return open;
 }

@@ -24,13 +24,27 @@ void showPicture(const Place& place, const std::string& picture) {
     }
 }
 
+void showPadlock(const Place& place, bool locked) {
+    if (platform::SceneObject* o = place.get()) {
+        if (platform::SceneObject* padlock = o->findChild(GamePlay::kPadlock)) padlock->setActive(locked);
+    }
+}
+
+bool isOpen(std::size_t place, int unlocked) { return static_cast<int>(place) < unlocked; }
+
 // Places 0 to n-1 are open, the rest locked.
 template <typename PictureOf>
 void showStation(std::span<const Place> places, int unlocked, PictureOf openPicture, const std::string& lockedPicture) {
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const bool open = static_cast<int>(i) < unlocked;
+        const bool open = isOpen(i, unlocked);
         showPicture(places[i], open ? openPicture(i) : lockedPicture);
+        showPadlock(places[i], !open);
     }
+}
+
+// Places that keep their picture, locked or not: only the padlock tells.
+void showPadlocks(std::span<const Place> places, int unlocked) {
+    for (std::size_t i = 0; i < places.size(); ++i) showPadlock(places[i], !isOpen(i, unlocked));
 }
 
 // A button handler undoes the toolkit's press effect on its button first.
@@ -77,6 +91,8 @@ void GamePlay::checkUnlockedItems() {
     unlockBurgerPan();
     unlockHotDogPan();
     unlockHeater();
+    unlockFries();
+    unlockColaCups();
 }
 
 void GamePlay::unlockBurgerPlate() {
@@ -99,15 +115,21 @@ void GamePlay::unlockHotDogPan() {
 void GamePlay::unlockHeater() {
     const int open = unlocked(&GameManager::unlockedHeater);
     for (std::size_t i = 0; i < heaterObject.size(); ++i) {
-        const bool isOpen = static_cast<int>(i) < open;
+        const bool placeOpen = isOpen(i, open);
         if (platform::SceneObject* place = heaterObject[i].get()) {
-            if (auto* widget = place->getComponent<platform::ui::Widget>()) widget->pictureName = isOpen ? heaterSprite : std::string();
+            if (auto* widget = place->getComponent<platform::ui::Widget>()) widget->pictureName = placeOpen ? heaterSprite : std::string();
         }
+        showPadlock(heaterObject[i], !placeOpen);
         if (platform::SceneObject* drop = heaterBoxCollider[i].get()) {
-            if (auto* volume = drop->getComponent<platform::BoxVolume>()) volume->setEnabled(isOpen);
+            if (auto* volume = drop->getComponent<platform::BoxVolume>()) volume->setEnabled(placeOpen);
         }
     }
 }
+
+// The counter limits how many portions and cups there are; the padlocks show where more go.
+void GamePlay::unlockFries() { showPadlocks(friesObject, unlocked(&GameManager::unlockedFries)); }
+
+void GamePlay::unlockColaCups() { showPadlocks(colaCupsObject, unlocked(&GameManager::unlockedColaCups)); }
 
 void GamePlay::MenuButtonClick(platform::SceneObject* button) {
     unpress(button);

@@ -1,6 +1,8 @@
 // GamePlay.hpp - the kitchen screen's panel. When a level's panel is made it copies the
 // stored kitchen upgrade levels into the game manager's unlocked counts and shows the
 // equipment: open or locked plates, pans or bare stoves, warmer places that take meat or not.
+// Every place an upgrade opens shows a padlock while it is locked, so whatever sets the counts
+// and calls checkUnlockedItems() again also moves the padlocks.
 // It also carries the in-game menu button and the button that opens the upgrades over the
 // running level.
 #pragma once
@@ -25,16 +27,18 @@ public:
     std::string stoveSprite;
     std::string heaterSprite;
     std::string friesSprite;    // fries places keep their scene pictures
-    std::string colaCupSprite;  // no operation uses it
+    std::string colaCupSprite;  // cup places keep their scene pictures
     std::array<Place, 3> burgerPlateObject;
     std::array<Place, 3> hotDogPlateObject;
     std::array<Place, 4> burgerPanObject;
     std::array<Place, 4> hotDogPanObject;
     std::array<Place, 4> heaterObject;
     std::array<Place, 3> friesObject;
-    std::array<Place, 3> colaCupsObject;  // no operation uses it
+    std::array<Place, 3> colaCupsObject;
     std::array<Place, 4> heaterBoxCollider;  // the volumes meat is dropped into
     static inline bool gamestart = true;  // a level is being played (the pause key reads it)
+    // The child of every place above that is shown while the place is locked.
+    static constexpr const char* kPadlock = "Padlock";
 
     void checkUnlockedItems();
     void unlockBurgerPlate();
@@ -42,6 +46,8 @@ public:
     void unlockBurgerPan();
     void unlockHotDogPan();
     void unlockHeater();
+    void unlockFries();
+    void unlockColaCups();
     void MenuButtonClick(platform::SceneObject* button);
     void UnlockingPopUP(platform::SceneObject* button);
 

@@ -18,6 +18,7 @@ inline constexpr int kCustomers = 2;
 inline constexpr int kCounter = 4;
 inline constexpr int kStations = 6;
 inline constexpr int kPlaces = 7;
+inline constexpr int kPadlock = 8;  // over a locked place, which holds no item
 inline constexpr int kPopup = 25;
 inline constexpr int kHud = 30;
 }  // namespace kitchen

@@ -55,8 +55,9 @@ void onTap(SceneObject& button, SceneObject& target, const char* method) {
     button.addComponent<platform::ui::TouchEvents>().clickHandler = {target, method};
 }
 
-// A station's places: one child per place, in place order. The object carries the scale, so a
-// picture given later at its own pixel size keeps the layout's proportions.
+// A station's places: one child per place, in place order, each with the padlock GamePlay
+// shows while it is locked. The object carries the scale, so a picture given later at its own
+// pixel size keeps the layout's proportions.
 SceneObject& places(SceneObject& parent, std::string station, std::span<const Vec3> positions, const char* pictureName, float scale = 1) {
     SceneObject& group = child(parent, station);
     int index = 0;
@@ -64,6 +65,7 @@ SceneObject& places(SceneObject& parent, std::string station, std::span<const Ve
         SceneObject& place = child(group, station + std::to_string(index++), at);
         place.localScale = {scale, scale, scale};
         picture(place, pictureName, kPlaces);
+        picture(child(place, GamePlay::kPadlock), "lock", kPadlock, layout::padlockScale / scale);
     }
     return group;
 }
@@ -209,7 +211,7 @@ void stations(SceneObject& kitchen, GamePlay& panel) {
 }
 
 void equipmentPictures(GamePlay& panel) {
-    panel.lockedSprite = "plate_locked";
+    panel.lockedSprite = "plate_empty";
     panel.burgerPlateSprite = "plate_burger";
     panel.hotDogSprite = "plate_hotdog";
     panel.burgerPanSprite.fill("pan_patty");

@@ -54,6 +54,7 @@ inline constexpr float panScale = 0.92f;
 inline constexpr float boxScale = 0.8f;
 inline constexpr float plateScale = 0.85f;
 inline constexpr float drinkMachineScale = 0.62f;
+inline constexpr float padlockScale = 0.7f;  // on every locked place, whatever its own scale
 inline constexpr float hudButtonScale = 0.62f;  // 120 px art: 74 px on screen, still a thumb
 
 }  // namespace tamborly::layout

@@ -4,6 +4,8 @@
 #include "platform/ui/widget.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <span>
+
 namespace {
 
 using platform::SceneObject;
@@ -35,8 +37,8 @@ TEST_F(EquipmentTest, AFirstRunStoresOneOfEachAndLocksTheRest) {
     EXPECT_EQ(gm.unlockedSalad, 0);
     EXPECT_EQ(gm.unlockedTomato, 0);
     GamePlay& p = panel();
-    EXPECT_EQ(pictures(p.burgerPlateObject), (std::vector<std::string>{"plate_burger", "plate_locked", "plate_locked"}));
-    EXPECT_EQ(pictures(p.hotDogPlateObject), (std::vector<std::string>{"plate_hotdog", "plate_locked", "plate_locked"}));
+    EXPECT_EQ(pictures(p.burgerPlateObject), (std::vector<std::string>{"plate_burger", "plate_empty", "plate_empty"}));
+    EXPECT_EQ(pictures(p.hotDogPlateObject), (std::vector<std::string>{"plate_hotdog", "plate_empty", "plate_empty"}));
     EXPECT_EQ(pictures(p.burgerPanObject), (std::vector<std::string>{"pan_patty", "stove", "stove", "stove"}));
     EXPECT_EQ(pictures(p.heaterObject), (std::vector<std::string>{"warmer", "", "", ""}));
     for (std::size_t i = 0; i < 4; ++i) {
@@ -52,6 +54,60 @@ TEST_F(EquipmentTest, UpgradeLevelsOpenTheirPlaces) {
     EXPECT_EQ(pictures(p.hotDogPanObject), (std::vector<std::string>{"pan_sausage", "pan_sausage", "stove", "stove"}));
     EXPECT_EQ(pictures(p.heaterObject), (std::vector<std::string>{"warmer", "warmer", "warmer", "warmer"}));
     EXPECT_EQ(GameManager::Instance()->unlockedHotDogPan, 2);
+}
+
+// Each station's places, read as the player sees them: which show a padlock.
+struct Station {
+    const char* name;
+    std::span<const GamePlay::Place> (*places)(GamePlay&);
+    const char* key;
+};
+
+std::vector<bool> padlocksShown(std::span<const GamePlay::Place> places) {
+    std::vector<bool> shown;
+    for (const auto& place : places) {
+        const SceneObject* padlock = place->findChild(GamePlay::kPadlock);
+        shown.push_back(padlock && padlock->activeInHierarchy());
+    }
+    return shown;
+}
+
+std::vector<bool> lockedFrom(std::size_t open, std::size_t places) {
+    std::vector<bool> locked(places, false);
+    for (std::size_t i = open; i < places; ++i) locked[i] = true;
+    return locked;
+}
+
+const Station kStations[] = {
+    {"burger plates", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.burgerPlateObject); }, tamborly::keys::unlockedBurgerPlate},
+    {"hot dog plates", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.hotDogPlateObject); }, tamborly::keys::unlockedHotDogsPlate},
+    {"patty pans", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.burgerPanObject); }, tamborly::keys::unlockedBurgerPan},
+    {"sausage pans", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.hotDogPanObject); }, tamborly::keys::unlockedHotDogPan},
+    {"warmer", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.heaterObject); }, tamborly::keys::unlockedHeater},
+    {"fries places", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.friesObject); }, tamborly::keys::unlockedFries},
+    {"cup places", [](GamePlay& p) { return std::span<const GamePlay::Place>(p.colaCupsObject); }, tamborly::keys::unlockedColaCups},
+};
+
+TEST_F(EquipmentTest, EveryLockedPlaceShowsAPadlockAndNoOpenOneDoes) {
+    std::map<std::string, int> stored;
+    for (const Station& station : kStations) stored[station.key] = 2;
+    openLevel(1, stored);
+    for (const Station& station : kStations) {
+        const auto places = station.places(panel());
+        EXPECT_EQ(padlocksShown(places), lockedFrom(2, places.size())) << station.name;
+    }
+}
+
+TEST_F(EquipmentTest, PadlocksFollowTheEquipmentWhenTheKitchenLooksAgain) {
+    openLevel(1);
+    for (const Station& station : kStations) engine.store().setInt(station.key, static_cast<int>(station.places(panel()).size()));
+    panel().checkUnlockedItems();
+    step();
+    for (const Station& station : kStations) {
+        const auto places = station.places(panel());
+        EXPECT_EQ(padlocksShown(places), lockedFrom(places.size(), places.size())) << station.name << ": all open";
+    }
+    EXPECT_EQ(pictures(panel().heaterObject), (std::vector<std::string>{"warmer", "warmer", "warmer", "warmer"}));
 }
 
 TEST_F(EquipmentTest, TheUpgradesOpenAsAPopupOverTheFrozenLevel) {
