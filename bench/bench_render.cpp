@@ -7,6 +7,7 @@
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/sdl/svg_raster.hpp"
+#include "platform/sdl/text_textures.hpp"
 #include "platform/ui/atlas.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
@@ -225,7 +226,7 @@ void BM_RenderBareSdl(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     TTF_Init();
-    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32);
+    TTF_Font* font = TTF_OpenFont(platform::sdl::FontFiles{}.display.c_str(), 32);
     std::vector<SDL_Texture*> made;
     const std::vector<Copy> copies = bareCopies(renderer, font, kitchen(), made);
     for (auto _ : state) {

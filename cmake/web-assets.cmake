@@ -3,7 +3,7 @@
 #   OUT/assets/pictures   the SVG pictures and their manifest, as they are
 #   OUT/assets/sounds     the built effects and music, encoded again for a download
 #   OUT/assets/voices     the built voice lines, encoded again at speech quality
-#   OUT/fonts             the game's fonts, cut down to the characters its sources hold
+#   OUT/fonts             the game's display face, cut down to the characters its sources hold
 #
 # Only what is missing or older than its source is redone, and staged files whose source is
 # gone are removed. STAMP is touched when anything changed, so the link runs again then only.
@@ -124,10 +124,11 @@ function(_stage_fonts)
   set(text_file "${OUT}/used-characters.txt")
   _write_used_characters("${text_file}")
   set(staged)
-  foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
-    set(font "/usr/share/fonts/truetype/dejavu/${name}")
+  # Only the display face: the fallback serves where that is missing, and here it is not.
+  foreach(name Dosis-ExtraBold.otf)
+    set(font "/usr/share/fonts/opentype/dosis/${name}")
     if(NOT EXISTS "${font}")
-      message(FATAL_ERROR "web-assets.cmake: '${font}' missing (Debian package fonts-dejavu-core)")
+      message(FATAL_ERROR "web-assets.cmake: '${font}' missing (Debian package fonts-dosis)")
     endif()
     set(output "${folder}/${name}")
     list(APPEND staged "${output}")

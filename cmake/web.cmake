@@ -82,8 +82,8 @@ function(_tamborly_web_link)
     -lidbfs.js
     "--shell-file=${shell}"
     "SHELL:--preload-file ${staging}/assets@/assets"
-    # The game opens its fonts where Debian keeps them.
-    "SHELL:--preload-file ${staging}/fonts@/usr/share/fonts/truetype/dejavu"
+    # The game opens its display face where Debian keeps it.
+    "SHELL:--preload-file ${staging}/fonts@/usr/share/fonts/opentype/dosis"
     "@${library_functions}")
 
   # The page's own pictures sit next to it.

@@ -1,9 +1,10 @@
 // Drawing the engine's frame: the headless engine renders onto the offscreen canvas and the
 // tests read its pixels back. Where and how big a widget lands (crisp at any size), draw
-// order, fill amounts, tint and opacity, faulty pictures, labels, rasterising once, and
+// order, fill amounts, tint and opacity, faulty pictures, labels and their faces, rasterising once, and
 // screenshots from the offscreen canvas and from a window.
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/text_textures.hpp"
 #include "platform/sdl/texture_cache.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
@@ -332,6 +333,37 @@ TEST_F(SdlRenderTest, ScreenshotsHoldTheFrameFromTheCanvasAndFromAWindow) {
         EXPECT_EQ(at(640, 300), kBlack);
         SDL_FreeSurface(image);
     }
+}
+
+// Labels are drawn in the display face; without it in the fallback, and that is said once.
+TEST(TextFacesTest, AMissingDisplayFaceFallsBackWithOneLogLine) {
+    platform::log::setQuiet(true);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const platform::sdl::FontFiles debian;
+    struct Case {
+        const char* what;
+        platform::sdl::FontFiles files;
+        fs::path inUse;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"both faces there", debian, debian.display, 0},
+        {"display face missing", {"/nonexistent/display.otf", debian.fallback}, debian.fallback, 1},
+        {"both missing", {"/nonexistent/display.otf", "/nonexistent/fallback.ttf"}, {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tamborly::testing::LogCapture log;
+        platform::sdl::TextTextures texts(renderer, c.files);
+        const bool drawn = texts.get("PLAY", 40, ui::TextAlignment::Center).texture && texts.get("1250", 40, ui::TextAlignment::Left).texture;
+        EXPECT_EQ(texts.faceInUse(), c.inUse);
+        EXPECT_EQ(drawn, !c.inUse.empty());
+        EXPECT_EQ(log.count("font '"), c.lines);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void SceneRenderer::drawLabel(const ui::Label& label) {
     const Placement p = placementOf(label.object());
     const int pixelSize = devicePixels(label.fontSize * std::abs(p.scaleY));
     if (pixelSize == 0) return;
-    const Raster raster = texts_.get(label.text, pixelSize, label.bold, label.alignment);
+    const Raster raster = texts_.get(label.text, pixelSize, label.alignment);
     if (!raster.texture) return;
 
     const float shownWidth = static_cast<float>(raster.width) / outputScale_;

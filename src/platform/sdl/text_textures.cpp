@@ -13,9 +13,6 @@ namespace platform::sdl {
 
 namespace {
 
-const char* const kFontFiles[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-
 int wrappedAlign(ui::TextAlignment alignment) {
     switch (alignment) {
         case ui::TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
@@ -27,38 +24,41 @@ int wrappedAlign(ui::TextAlignment alignment) {
 
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer) : renderer_(renderer), ready_(TTF_Init() == 0) {
+TextTextures::TextTextures(SDL_Renderer* renderer, FontFiles files) : renderer_(renderer), ready_(TTF_Init() == 0), files_(std::move(files)) {
     if (!ready_) log::error("no text rendering ({}); labels are drawn as nothing", TTF_GetError());
 }
 
 TextTextures::~TextTextures() {
-    for (TTF_Font* f : fonts_) {
-        if (f) TTF_CloseFont(f);
-    }
+    if (font_) TTF_CloseFont(font_);
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* TextTextures::font(bool bold) {
-    const int index = bold ? 1 : 0;
-    if (!fontTried_[index] && ready_) {
-        fontTried_[index] = true;
-        fonts_[index] = TTF_OpenFont(kFontFiles[index], 32);
-        if (!fonts_[index]) log::error("font '{}' missing ({}); labels in it are drawn as nothing", kFontFiles[index], TTF_GetError());
+TTF_Font* TextTextures::font() {
+    if (fontTried_ || !ready_) return font_;
+    fontTried_ = true;
+    const std::filesystem::path* face = &files_.display;
+    font_ = TTF_OpenFont(face->c_str(), 32);
+    if (!font_) {
+        log::error("font '{}' missing ({}); labels are drawn in '{}'", files_.display.string(), TTF_GetError(), files_.fallback.string());
+        face = &files_.fallback;
+        font_ = TTF_OpenFont(face->c_str(), 32);
+        if (!font_) log::error("font '{}' missing too ({}); labels are drawn as nothing", files_.fallback.string(), TTF_GetError());
     }
-    return fonts_[index];
+    if (font_) faceInUse_ = *face;
+    return font_;
 }
 
-Raster TextTextures::get(std::string_view text, int pixelSize, bool bold, ui::TextAlignment alignment) {
+Raster TextTextures::get(std::string_view text, int pixelSize, ui::TextAlignment alignment) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const int variant = pixelSize * 8 + (bold ? 4 : 0) + static_cast<int>(alignment);
+    const int variant = pixelSize * 4 + static_cast<int>(alignment);
     if (const std::optional<Raster> kept = cache_.find(text, variant)) return *kept;
-    const Raster made = make(text, pixelSize, bold, alignment);
+    const Raster made = make(text, pixelSize, alignment);
     cache_.add(text, variant, made);
     return made;
 }
 
-Raster TextTextures::make(std::string_view text, int pixelSize, bool bold, ui::TextAlignment alignment) {
-    TTF_Font* f = font(bold);
+Raster TextTextures::make(std::string_view text, int pixelSize, ui::TextAlignment alignment) {
+    TTF_Font* f = font();
     if (!f) return {};
     TTF_SetFontSize(f, pixelSize);
     TTF_SetFontWrappedAlign(f, wrappedAlign(alignment));

@@ -1,12 +1,14 @@
-// text_textures.hpp - label text as textures, rendered once per string, pixel size, weight
-// and alignment with DejaVu Sans (Debian's fonts-dejavu-core). Text is rendered white and
-// tinted when drawn, so a colour change renders nothing new. A missing font is logged once
-// and labels are drawn as nothing.
+// text_textures.hpp - label text as textures, rendered once per string, pixel size and
+// alignment, in the game's display face (Dosis ExtraBold, Debian's fonts-dosis). Text is
+// rendered white and tinted when drawn, so a colour change renders nothing new. A missing
+// display face is logged once and labels are drawn in the fallback face (DejaVu Sans Bold,
+// fonts-dejavu-core); with neither, once more, and labels are drawn as nothing.
 #pragma once
 
 #include "platform/sdl/texture_cache.hpp"
 #include "platform/ui/label.hpp"
 
+#include <filesystem>
 #include <string_view>
 
 struct SDL_Renderer;
@@ -14,29 +16,39 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::sdl {
 
+// Where Debian keeps the two faces (the browser build puts them at the same paths).
+struct FontFiles {
+    std::filesystem::path display = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+    std::filesystem::path fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
 class TextTextures {
 public:
     static constexpr int kMaxPixelSize = 512;
 
-    explicit TextTextures(SDL_Renderer* renderer);
+    explicit TextTextures(SDL_Renderer* renderer, FontFiles files = {});
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
     // `text` (UTF-8, lines split at '\n') at `pixelSize` pixels per em, made on first use.
-    Raster get(std::string_view text, int pixelSize, bool bold, ui::TextAlignment alignment);
+    Raster get(std::string_view text, int pixelSize, ui::TextAlignment alignment);
     // Strings rendered so far.
     std::size_t renders() const { return renders_; }
+    // The face labels are drawn in, once the first has been: empty when there is none.
+    const std::filesystem::path& faceInUse() const { return faceInUse_; }
     void endFrame() { cache_.endFrame(); }
 
 private:
-    Raster make(std::string_view text, int pixelSize, bool bold, ui::TextAlignment alignment);
-    TTF_Font* font(bool bold);
+    Raster make(std::string_view text, int pixelSize, ui::TextAlignment alignment);
+    TTF_Font* font();
 
     SDL_Renderer* renderer_;
     bool ready_;
-    TTF_Font* fonts_[2] = {nullptr, nullptr};  // regular, bold
-    bool fontTried_[2] = {false, false};
+    FontFiles files_;
+    TTF_Font* font_ = nullptr;
+    bool fontTried_ = false;
+    std::filesystem::path faceInUse_;
     TextureCache cache_;
     std::size_t renders_ = 0;
 };

@@ -1,4 +1,4 @@
-// label.hpp - a line of text, drawn with the game's font, centred on its object by default.
+// label.hpp - a line of text, drawn in the game's display face, centred on its object by default.
 #pragma once
 
 #include "platform/ui/drawable.hpp"
@@ -14,7 +14,6 @@ public:
     std::string text;
     float fontSize = 32;  // canvas pixels
     TextAlignment alignment = TextAlignment::Center;
-    bool bold = true;
 };
 
 }  // namespace platform::ui
