@@ -1,5 +1,5 @@
 # Tamborly: `make play` and `make test` do everything on a fresh Debian 12 machine.
-.PHONY: play test test-asan bench setup build clean
+.PHONY: play test test-asan bench capture setup build clean
 
 setup:
 	@scripts/setup
@@ -21,6 +21,10 @@ test-asan: setup
 
 bench: build
 	build/release/bench/tamborly_bench
+
+# docs/play.webp, the moving picture at the top of README.md, made anew from the game's frames.
+capture: build
+	scripts/capture-play
 
 clean:
 	rm -rf build

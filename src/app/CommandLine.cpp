@@ -47,6 +47,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     bool noUpgrades = false;
     cli.add_flag("--bot-no-upgrades", noUpgrades, "the bot buys no kitchen upgrades")->needs(autoplay);
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit");
+    cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock");
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
     try {

@@ -5,14 +5,15 @@
 #include "menus/LevelCompletePanel.hpp"
 #include "platform/device_clock.hpp"
 #include "platform/links.hpp"
-#include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/touch_router.hpp"
 #include "scene/MenuPanels.hpp"
 #include "scene/Scenes.hpp"
 
+#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace tamborly::app {
 
@@ -82,11 +83,13 @@ bool Game::frame() {
     if (headless_) {
         headless_->step();
         report_.listen(*engine_);
+        captureFrame();
         return true;
     }
     if (!window_->pumpEvents(*engine_)) return false;
     engine_->runFrame(window_->secondsSinceLastFrame());
     report_.listen(*engine_);
+    captureFrame();
     if (!presentedFirstFrame_) {
         presentedFirstFrame_ = true;
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_);
@@ -95,20 +98,39 @@ bool Game::frame() {
     return true;
 }
 
-void Game::saveScreenshot() {
+void Game::saveFrame(const std::filesystem::path& file) {
     if (window_) {
-        window_->saveScreenshot(*engine_, options_.screenshot);
+        window_->saveScreenshot(*engine_, file);
         return;
     }
-    // Headless frames draw nothing; the last one is drawn once, in software, for the picture.
-    if (auto canvas = platform::sdl::OffscreenCanvas::create()) {
-        canvas->render(*engine_);
-        canvas->savePng(options_.screenshot);
+    // Headless frames draw nothing; a frame is drawn in software only for its picture.
+    if (!canvas_) canvas_ = platform::sdl::OffscreenCanvas::create();
+    if (!canvas_) return;
+    canvas_->render(*engine_);
+    canvas_->savePng(file);
+}
+
+// --frames: frame-00000.png, frame-00001.png, ... one each tenth of a second of the clock
+// (unscaled), for a moving picture of a run. A folder that cannot be made ends the capture.
+void Game::captureFrame() {
+    constexpr double kFrameInterval = 0.1;  // seconds
+    if (options_.frames.empty() || engine_->time().unscaledTime + 1e-9 < framesWritten_ * kFrameInterval) return;
+    if (framesWritten_ == 0) {
+        std::error_code error;
+        std::filesystem::create_directories(options_.frames, error);
+        if (error) {
+            platform::log::error("no folder '{}' for the frames ({}); none are written", options_.frames, error.message());
+            options_.frames.clear();
+            return;
+        }
     }
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%05d.png", framesWritten_++);
+    saveFrame(std::filesystem::path(options_.frames) / name);
 }
 
 void Game::finish() {
-    if (!options_.screenshot.empty()) saveScreenshot();
+    if (!options_.screenshot.empty()) saveFrame(options_.screenshot);
     if (!options_.dumpScene.empty()) writeSceneDump(*engine_, options_.dumpScene);
     if (!options_.report.empty()) report_.write(*engine_, options_.report);
     engine_->store().save();

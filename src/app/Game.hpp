@@ -9,6 +9,7 @@
 #include "platform/audio/audio_device.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_runner.hpp"
+#include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 #include <chrono>
@@ -38,7 +39,8 @@ private:
     bool timeIsUp() const;
     bool levelsAreOver() const;
     void letTheBotPlay();
-    void saveScreenshot();
+    void captureFrame();
+    void saveFrame(const std::filesystem::path& file);
 
     Options options_;
     std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs
     std::unique_ptr<platform::headless::HeadlessRunner> headless_;  // headless runs
+    std::unique_ptr<platform::sdl::OffscreenCanvas> canvas_;  // headless pictures, made on first use
+    int framesWritten_ = 0;                                   // --frames
 };
 
 // The whole program: start, frames until done, finish. Returns the exit status.

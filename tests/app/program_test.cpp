@@ -4,11 +4,13 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,24 @@ TEST_F(ProgramTest, HeadlessScreenshotIsAFullCanvasPng) {
     EXPECT_EQ(bigEndian(16), 1280);
     EXPECT_EQ(bigEndian(20), 720);
     EXPECT_GT(std::filesystem::file_size(shot), 20'000u) << "a kitchen, not an empty frame";
+}
+
+TEST_F(ProgramTest, FramesAreWrittenTenASecondOfTheClock) {
+    const auto frames = dir / "frames";
+    const ProgramRun run = tamborly("--headless --level 2 --seconds 1 --store :memory: --frames '" + frames.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(frames)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 11u) << "0.0 s to 1.0 s";
+    EXPECT_EQ(names.front(), "frame-00000.png");
+    EXPECT_EQ(names.back(), "frame-00010.png");
+    EXPECT_GT(std::filesystem::file_size(frames / names.back()), 20'000u) << "a kitchen, not an empty frame";
+
+    const ProgramRun nowhere = tamborly("--headless --seconds 0.5 --store :memory: --frames /proc/no-such-folder");
+    EXPECT_EQ(nowhere.status, 0) << nowhere.output;
+    EXPECT_EQ(nowhere.output.find("no folder '/proc/no-such-folder' for the frames"), nowhere.output.rfind("no folder")) << nowhere.output;
+    EXPECT_NE(nowhere.output.find("no folder '/proc/no-such-folder' for the frames"), std::string::npos) << nowhere.output;
 }
 
 TEST_F(ProgramTest, ReportGivesTheRunningLevelsOwnFiguresAndTheBalance) {
