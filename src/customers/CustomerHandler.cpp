@@ -299,7 +299,8 @@ SceneObject* CustomerHandler::putCoinPile(std::string_view coinNumber) {
         platform::log::errorOnce("CustomerHandler.pile:" + std::string(coinNumber), "no coin pile for slot '" + std::string(coinNumber) + "'; that payment is lost");
         return nullptr;
     }
-    return &platform::ui::addChild(*parent, coinsPrefabs[static_cast<std::size_t>(slot)]);
+    // Instantiated as built: the template sets the pile down in front of its slot.
+    return &engine().instantiate(coinsPrefabs[static_cast<std::size_t>(slot)], parent);
 }
 
 void CustomerHandler::CollectCoins(SceneObject& obj) {

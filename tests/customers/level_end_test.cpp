@@ -56,6 +56,27 @@ TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
     EXPECT_EQ(manager().coinsEarned, 15) << "booked once";
 }
 
+TEST_F(LevelEndTest, EachPileLiesInFrontOfItsSlotAndItsCoinFliesFromThere) {
+    CustomerHandler& driver = openLevel(1);
+    const float customersX = driver.cutomerParent->worldPosition().x * 360;
+    std::vector<float> pilesX;
+    for (int slot = 0; slot < 4; ++slot) {
+        const float slotX = customersX + driver.cutomersSlots[static_cast<std::size_t>(slot)].position.x;
+        const SceneObject& pile = pileAt(driver, slot, slot % 2 == 1);
+        pilesX.push_back(pile.worldPosition().x * 360);
+        EXPECT_NEAR(pilesX.back(), slotX, 120) << "slot " << slot;
+    }
+    for (std::size_t k = 1; k < pilesX.size(); ++k) EXPECT_GT(pilesX[k] - pilesX[k - 1], 100) << "piles of two slots never stack";
+
+    const SceneObject& pile = *driver.coinsParent->children().back();
+    const platform::Vec3 at = pile.worldPosition();
+    tapAt(at);
+    step(1);
+    const SceneObject& coin = *driver.coinsParent->children().back();
+    ASSERT_NE(coin.getComponent<tamborly::DeactiveParticle>(), nullptr);
+    EXPECT_NEAR(coin.worldPosition().x, at.x, 0.05f) << "the coin starts from the tapped pile";
+}
+
 TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
     CustomerHandler& driver = openLevel(1);
     struct Case { int coins; std::vector<std::string> digits; };
