@@ -11,6 +11,7 @@
 #include "kitchen/TableItems.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/widget.hpp"
+#include "state/GameManager.hpp"
 
 namespace tamborly {
 
@@ -24,6 +25,11 @@ void OrderListITem::onStart() {
     isLadyCustomer = picture && picture->pictureName == std::to_string(Customer::kLadyCharacter);
 }
 
+bool OrderListITem::levelEnded() {
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->gameOver;
+}
+
 int OrderListITem::voiceNumber() const {
     const SceneObject* customer = cutomer.get();
     const auto* component = customer ? customer->getComponent<Customer>() : nullptr;
@@ -34,6 +40,7 @@ void OrderListITem::onTriggerEnter(platform::BoxVolume& other) {
     SceneObject& item = other.object();
     // An item spent elsewhere this frame (served, binned) still touches until the frame ends.
     if (item.tag.empty() || item.tag != object().tag || !kitchen::isLive(item) || !object().activeInHierarchy()) return;
+    if (levelEnded()) return;  // the orders close with the level: a serve now would never be paid
     serve(item);
 }
 

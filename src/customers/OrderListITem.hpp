@@ -1,6 +1,7 @@
 // OrderListITem.hpp - one place of a customer's order. An item dragged into it whose tag is the
 // order's kind is served: the item is spent at once (so it serves no second order), its counter
 // place is freed, it leaves the scene, the place hides and the customer hears "OrderCompleted".
+// Once the level has ended the orders are closed: nothing more is served.
 // Leans on the kitchen's item classes for the place numbers and on the counter ("TableItems").
 #pragma once
 
@@ -23,6 +24,7 @@ protected:
     void onStart() override;
 
 private:
+    static bool levelEnded();
     void serve(platform::SceneObject& item);
     int voiceNumber() const;
 };

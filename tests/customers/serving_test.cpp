@@ -114,4 +114,28 @@ TEST_F(ServingTest, MoreThanHalfThePatienceLeftPaysATip) {
     }
 }
 
+TEST_F(ServingTest, NothingIsServedOnceTheLevelHasEnded) {
+    CustomerHandler& driver = openLevel(1);
+    Customer& customer = settledWithOrder(driver, {"Fries"});
+    const auto canvasOf = [](const SceneObject& o) { return o.worldPosition() * 360.0f; };
+    const platform::Vec3 machine = canvasOf(*engine.findWithTag("TableItems")->getComponent<TableItems>()->friesMachine);
+    runner.tap(machine.x, machine.y);
+    runner.runFor(6);  // the portion is out
+    SceneObject& fries = *engine.findWithTag("TableItems")->getComponent<TableItems>()->friesParent->children().front();
+    driver.StopLevelTimer();  // the time is up
+    const platform::Vec3 from = canvasOf(fries), to = canvasOf(*orderItems(customer.object())[0]);
+    runner.touchDown(from.x, from.y);
+    for (int i = 1; i <= 12; ++i) {
+        const platform::Vec3 at = platform::lerp(from, to, static_cast<float>(i) / 12.0f);
+        runner.touchMove(at.x, at.y);
+        step();
+    }
+    step(3);
+    runner.touchUp(to.x, to.y);
+    step(3);
+    EXPECT_EQ(customer.orderListCounter, 0) << "the orders closed with the level";
+    EXPECT_EQ(manager().customerServed, 0);
+    EXPECT_TRUE(driver.coinsParent->children().size() <= 1) << "no pile that nobody could collect";  // the sparkle stays
+}
+
 }  // namespace
