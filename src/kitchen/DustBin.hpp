@@ -1,6 +1,7 @@
-// DustBin.hpp - the dustbin's lid: open while something is over it, closed when anything
-// leaves or on the frame after an item was thrown away. Child 0 of its object is the penalty
-// popup. The object is tagged "dustbin"; items throw themselves away (KitchenItem.hpp).
+// DustBin.hpp - the dustbin's lid: open while something is over it (a popup's full-screen
+// blocker aside), closed when anything leaves or on the frame after an item was thrown away.
+// Child 0 of its object is the penalty popup. The object is tagged "dustbin"; items throw
+// themselves away (KitchenItem.hpp).
 #pragma once
 
 #include "platform/component.hpp"

@@ -131,18 +131,27 @@ TEST_F(DragTest, AnItemLetGoOverTheDustbinIsThrownAwayOnceWithItsPenalty) {
     }
 }
 
-TEST_F(DragTest, ABlackLayerOverTheBinDoesNotOpenItButClosesItLeaving) {
+TEST_F(DragTest, APopupOverTheBinLeavesItsLidAloneAndAnythingLeavingClosesIt) {
     openLevel(1);
     SceneObject& bin = named("DustBin");
-    SceneObject& layer = engine.createObject("blackbg", &named("Kitchen"));
-    layer.localPosition = bin.localPosition;
-    layer.addComponent<platform::BoxVolume>();
-    seconds(0.1);
-    EXPECT_EQ(bin.getComponent<platform::ui::Widget>()->pictureName, "dustbin_closed");
-    bin.getComponent<platform::ui::Widget>()->pictureName = "dustbin_open";
-    layer.localPosition.x -= 500;
-    seconds(0.1);
-    EXPECT_EQ(bin.getComponent<platform::ui::Widget>()->pictureName, "dustbin_closed");
+    auto* lid = bin.getComponent<platform::ui::Widget>();
+    tapOn("UpgradesButton");
+    seconds(1);
+    tapOn("CloseButton");  // the upgrades popup, its full-screen blocker over the whole kitchen
+    seconds(1);
+    EXPECT_EQ(lid->pictureName, "dustbin_closed") << "a blocker switched off leaves no leave behind";
+
+    SceneObject& burger = newBurger();
+    dragTo(burger, canvasOf(bin));
+    step(3);
+    EXPECT_EQ(lid->pictureName, "dustbin_open");
+    for (int i = 1; i <= 6; ++i) {
+        runner.touchMove(finger.x - 50.0f * i, finger.y);  // still held, away from the bin
+        step();
+    }
+    finger.x -= 300;
+    EXPECT_EQ(lid->pictureName, "dustbin_closed");
+    release();
 }
 
 }  // namespace
