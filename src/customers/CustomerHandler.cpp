@@ -80,7 +80,7 @@ void CustomerHandler::onCreate() {
 }
 
 void CustomerHandler::showLevelGoal(int level, int goal) {
-    show(currentLevelOnGoalPanel, "Level: " + std::to_string(level));
+    show(currentLevelOnGoalPanel, "LEVEL " + std::to_string(level));
     show(goalCoins, std::to_string(goal));
 }
 

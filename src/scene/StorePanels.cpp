@@ -35,7 +35,7 @@ SceneObject& framed(SceneObject& root, const char* framePicture, std::string tit
 
 void buildStore(SceneObject& root) {
     Shop& shop = root.addComponent<Shop>();
-    SceneObject& frame = framed(root, "panel_large", "Store");
+    SceneObject& frame = framed(root, "panel_large", "STORE");
     SceneObject& total = child(frame, "CoinTotal", {0, 140, 0});
     picture(total, "counter_plate", kContent);
     shop.totalEarnedLabel = label(child(total, "Label", {22, 2, 0}), "", 36, kText, kLight);
@@ -53,7 +53,7 @@ void buildStoreCongratulations(SceneObject& root) {
     fade.duration = StoreCongratzPopup::kFadeSeconds;
     fade.clock = platform::ui::TweenClock::Unscaled;
     fade.setEnabled(false);  // played by HidePopup
-    SceneObject& frame = framed(root, "panel_small", "Well done!");
+    SceneObject& frame = framed(root, "panel_small", "WELL DONE!");
     picture(child(frame, "Coins", {0, 30, 0}), "coins_tip", kContent, 1.2f);
     label(child(frame, "Reward", {0, -80, 0}), "+500 coins", 44, kText);
 }
@@ -63,7 +63,7 @@ void buildRateUs(SceneObject& root) {
     rate.emptyStar = "star_empty";
     rate.fullStar = "star_filled";
     rate.feedbackAddress = "feedback@tamborly.org";
-    SceneObject& frame = framed(root, "panel_small", "Rate us");
+    SceneObject& frame = framed(root, "panel_small", "RATE US");
     label(child(frame, "Question", {0, 90, 0}), "Do you enjoy Tamborly?", 32, kText);
     SceneObject& starsRoot = child(frame, "Stars", {0, 0, 0});
     rate.starsRoot = starsRoot;
@@ -79,7 +79,7 @@ void buildRateUs(SceneObject& root) {
 
 void buildDailyBonus(SceneObject& root) {
     root.addComponent<BasePanel>();
-    SceneObject& frame = framed(root, "panel_small", "Daily bonus");
+    SceneObject& frame = framed(root, "panel_small", "DAILY BONUS");
     picture(child(frame, "Gift", {0, 50, 0}), "coins_tip", kContent);
     label(child(frame, "Line1", {0, -25, 0}), "Watch a video in the store:", 30, kText);
     label(child(frame, "Line2", {0, -65, 0}), "500 coins every time!", 30, kText);

@@ -1,7 +1,8 @@
 // Every screen the game can show, reached by taps as a player reaches it and drawn to a PNG
 // (panel-pictures/ beside the test): splash, main menu with its banner, daily bonus, store,
 // rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, options,
-// the interstitial, results won and lost. Each tap must change what is on screen.
+// the interstitial, results won and lost. Each tap must change what is on screen, and every
+// screen's titles are in capitals.
 #include "platform/ad_service.hpp"
 #include "app/Game.hpp"
 #include "bot/AutoPlayer.hpp"
@@ -10,11 +11,14 @@
 #include "menus/StoreCongratzPopup.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
+#include "platform/ui/label.hpp"
 #include "state/GameManager.hpp"
 #include "support/game_instances.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -74,6 +78,24 @@ protected:
         }
         EXPECT_TRUE(samples != lastSamples) << name << " looks the same as the screen before it";
         lastSamples = std::move(samples);
+        expectTitlesInCapitals(name);
+    }
+
+    // Every screen's titles in one case style: capitals. (Adverts are not the game's screens.)
+    void expectTitlesInCapitals(const std::string& screen) {
+        const auto onScreen = [](const SceneObject& object) {
+            for (const SceneObject* o = &object; o; o = o->parent()) {
+                if (o->tag == "Camera") return object.activeInHierarchy() && !object.isBeingDestroyed();
+            }
+            return false;
+        };
+        for (const auto& object : engine().objects()) {
+            const auto* title = object->getComponent<platform::ui::Label>();
+            if (object->name != "Title" || !title || !onScreen(*object)) continue;
+            std::string capitals = title->text;
+            std::transform(capitals.begin(), capitals.end(), capitals.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            EXPECT_EQ(title->text, capitals) << screen << ": a title not in capitals";
+        }
     }
 
     bool shows(tamborly::GameState state) {
