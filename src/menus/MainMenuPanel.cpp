@@ -4,13 +4,17 @@
 #include "platform/ad_service.hpp"
 #include "audio/SoundManager.hpp"
 #include "kitchen/GamePlay.hpp"
+#include "menus/SelectionScreen.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/scene_object.hpp"
+#include "platform/settings_store.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
+#include "state/CoinBalance.hpp"
 #include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
 
 namespace tamborly {
 
@@ -33,11 +37,23 @@ void MainMenuPanel::onCreate() {
     isAlreadyIn = false;
     if (auto* sound = SoundManager::Instance()) sound->PlayMenuBackgroundSound();
     invoke("hoverInSound", hoverInDelay);
+    if (auto* label = levelLabel.get()) label->text = "LEVEL " + std::to_string(SelectionScreen::levelToPlay(engine().store()));
+    shownBalance_ = CoinBalance::read(engine().store(), keys::TotalPlayerCoins);
+    showBalance();
 }
 
 void MainMenuPanel::update() {
     const GameManager* manager = GameManager::Instance();
     if (manager && manager->moreGamesAvailable) makeMoreGamesLive();
+    // The daily bonus and the rewarded video credit coins while their popups cover the menu.
+    const int balance = CoinBalance::read(engine().store(), keys::TotalPlayerCoins);
+    if (balance == shownBalance_) return;
+    shownBalance_ = balance;
+    showBalance();
+}
+
+void MainMenuPanel::showBalance() {
+    if (auto* label = totalEarnedLabel.get()) label->text = CoinBalance::format(shownBalance_);
 }
 
 void MainMenuPanel::makeMoreGamesLive() {

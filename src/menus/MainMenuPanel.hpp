@@ -1,9 +1,12 @@
 // MainMenuPanel.hpp - the main menu: starts the menu music, turns the pause key off, and
-// offers play, more games, daily bonus, store, feedback and a sound on/off toggle.
+// offers play, more games, daily bonus, store, feedback and a sound on/off toggle. It shows
+// where the player is: the coin balance (kept up to date under the store's popups) and the
+// level that play leads on to.
 #pragma once
 
 #include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
+#include "platform/ui/label.hpp"
 
 #include <string>
 
@@ -17,6 +20,8 @@ public:
     std::string soundTextureOff;
     platform::Ref<platform::SceneObject> moreGamesButton;
     platform::Ref<platform::SceneObject> restoreButton;  // hidden whenever the panel is created
+    platform::Ref<platform::ui::Label> totalEarnedLabel;
+    platform::Ref<platform::ui::Label> levelLabel;
     bool isAlreadyIn = false;
 
     static constexpr float hoverInDelay = 1;  // seconds after creation
@@ -43,6 +48,9 @@ protected:
 
 private:
     void makeMoreGamesLive();
+    void showBalance();
+
+    int shownBalance_ = 0;
 };
 
 }  // namespace tamborly

@@ -153,14 +153,23 @@ void SelectionScreen::closeButton(platform::SceneObject& obj) {
 
 void SelectionScreen::HomeButton(platform::SceneObject& obj) { closeButton(obj); }
 
-// With no level chosen yet in this run, level 1 starts.
+int SelectionScreen::levelToPlay(const platform::SettingsStore& store, int totalNumberOfLevels) {
+    if (const GameManager* manager = GameManager::Instance(); manager && manager->currentLevel > 0) return manager->currentLevel;
+    int highest = 1;
+    for (int index = 1; index < totalNumberOfLevels; ++index) {
+        if (storedInRange(store, keys::LevelLockStatus(index), 0, 1) == 1) highest = index + 1;
+    }
+    return highest;
+}
+
+// With no level chosen yet in this run, the player goes on from the highest unlocked level.
 void SelectionScreen::NextButton(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
     buttonSound();
     GameManager* manager = GameManager::Instance();
     GameNavigationController* navigation = GameNavigationController::Instance();
     if (!manager || !navigation) return;
-    manager->currentLevel = std::max(manager->currentLevel, 1);
+    manager->currentLevel = levelToPlay(engine().store(), totalNumberOfLevels);
     navigation->PushPanel(GameState::GamePlay);
 }
 

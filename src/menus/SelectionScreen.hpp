@@ -35,6 +35,10 @@ public:
 
     static constexpr float buttonScale = 0.8f;  // a level button's resting scale
 
+    // The level the next button starts: the one chosen in this run, else the highest unlocked
+    // (level 1 before any other is). The main menu shows it under its play button.
+    static int levelToPlay(const platform::SettingsStore& store, int totalNumberOfLevels = 50);
+
     void GenerateLevels();
     void DefineLevelLockStatus();
     void OnLevelButtonClick(platform::SceneObject& obj);

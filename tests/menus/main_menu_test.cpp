@@ -2,12 +2,16 @@
 #include "kitchen/GamePlay.hpp"
 #include "menus/BaseButtonsMenu.hpp"
 #include "menus/MainMenuPanel.hpp"
+#include "menus/SelectionScreen.hpp"
 #include "menus_fixture.hpp"
 #include "scene/AdsScene.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <string>
 
 namespace {
 
@@ -76,6 +80,29 @@ TEST_F(MainMenuTest, ButtonsPushTheirScreens) {
         open();
         tap(c.button, &mainMenu().object());
         EXPECT_EQ(navigation().navigationStack, (std::vector<GameState>{GameState::MainMenu, c.pushed}));
+    }
+}
+
+TEST_F(MainMenuTest, TheMenuShowsTheBalanceAndTheLevelPlayLeadsOnTo) {
+    struct Case {
+        const char* what;
+        int unlocked;  // levels 1 to this stored as unlocked
+        int chosen;    // the level chosen earlier in this run, 0 for none
+        int level;     // shown, and started by play then the grid's next button
+    };
+    const Case cases[] = {{"a first run", 1, 0, 1}, {"four levels open", 4, 0, 4}, {"level 2 chosen in this run", 4, 2, 2}};
+    store().setString("TotalPlayerCoins", "1234");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < c.unlocked; ++i) store().setInt(tamborly::keys::LevelLockStatus(i), 1);
+        if (tamborly::GameManager::Instance()) manager().currentLevel = c.chosen;
+        open();
+        EXPECT_EQ(mainMenu().levelLabel->text, "LEVEL " + std::to_string(c.level));
+        EXPECT_EQ(mainMenu().totalEarnedLabel->text, "1234");
+        tap("PlayButton", &mainMenu().object());
+        tap("NextButton", &panel<tamborly::SelectionScreen>(GameState::SelectionScene)->object());
+        EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+        EXPECT_EQ(manager().currentLevel, c.level);
     }
 }
 

@@ -1,7 +1,8 @@
-// The store's rewarded video (watched: 500 coins, the store closed and the congratulation
-// popup, which fades at 5 s and is gone at 6 s; skipped: nothing), its close button, and the
+// The store's rewarded video (watched: 500 coins, shown on the main menu under it, the store
+// closed and the congratulation popup, which fades at 5 s and is gone at 6 s; skipped: nothing), its close button, and the
 // rate-us panel: stars, the store page or the feedback mail, with the mail's parts escaped.
 #include "ads/ads_fixture.hpp"
+#include "menus/MainMenuPanel.hpp"
 #include "menus/RateScript.hpp"
 #include "menus/Shop.hpp"
 #include "platform/ui/tween.hpp"
@@ -49,9 +50,13 @@ TEST_F(StoreTest, TheStoreShowsTheStoredTotal) {
 
 TEST_F(StoreTest, AWatchedVideoPays500ClosesTheStoreAndShowsAPopupThatClosesItself) {
     openStore();
+    const auto* menu = shownPanel<tamborly::MainMenuPanel>(GameState::MainMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->totalEarnedLabel->text, "500");
     runner.tap(kWatch[0], kWatch[1]);
     wait(15.2);
     EXPECT_EQ(balance(), "1000");
+    EXPECT_EQ(menu->totalEarnedLabel->text, "1000") << "the main menu under the popups shows the new balance";
     EXPECT_EQ(navigation->navigationStack, (std::vector<GameState>{GameState::MainMenu, GameState::StoreCongratulations}));
 
     auto* popup = shownPanel<tamborly::BasePanel>(GameState::StoreCongratulations);

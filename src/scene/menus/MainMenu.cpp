@@ -29,6 +29,9 @@ void buildMainMenu(SceneObject& panel) {
     SceneObject& logo = pictureChild(panel, "Logo", {0, 120, 0}, "logo", d + 1);
     label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, kLight);
     button(panel, "PlayButton", {0, -170, 0}, "button_play_big", d + 2, to(panel, "OnClickPlay"));
+    SceneObject& level = pictureChild(panel, "LevelPlate", {0, -300, 0}, "label_plate", d + 2, 0.8f);
+    menu.levelLabel = label(level, "Level", {0, 2, 0}, "", 34, d + 3, kLight);
+    menu.totalEarnedLabel = menus::coinPlate(panel, {-500, 300, 0}, d + 2);
     button(panel, "DailyBonusButton", {-540, -280, 0}, "button_daily_bonus", d + 2, to(panel, "OnDailyBonus"));
     button(panel, "StoreButton", {-400, -280, 0}, "button_store", d + 2, to(panel, "OnStoreButton"));
     button(panel, "FeedbackButton", {400, -280, 0}, "button_rate", d + 2, to(panel, "OnClickFeedBack"));
