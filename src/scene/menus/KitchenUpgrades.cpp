@@ -1,5 +1,5 @@
 // KitchenUpgrades.cpp - the kitchen upgrades popup: one row per station with its level marks, price,
-// the experience it asks for and its upgrade button.
+// the experience levels it costs and its upgrade button, under headings that name the columns.
 #include "scene/MenuPanels.hpp"
 #include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
@@ -76,12 +76,22 @@ void upgradeRow(SceneObject& panel, kitchenPanel& shop, const UpgradeRow& row, f
     shop.*row.upgradeButton = button(line, "UpgradeButton", {400, 0, 0}, "upgrade_button_disabled", d, to(panel, row.onClick), 0.75f);
 }
 
+// Over the columns of the rows: what the marks, the price and the experience figure are.
+void columnHeadings(SceneObject& panel, float y) {
+    constexpr int d = kPopupDepth + 3;
+    SceneObject& headings = child(panel, "Headings", {0, y, 0});
+    label(headings, "Places", {-50, 0, 0}, "PLACES", 20, d);
+    label(headings, "Price", {110, 0, 0}, "PRICE", 20, d);
+    label(headings, "Experience", {240, 0, 0}, "XP LEVELS", 20, d);
+}
+
 void buildKitchenUpgrades(SceneObject& panel) {
     auto& shop = panel.addComponent<kitchenPanel>();
     constexpr int d = kPopupDepth;
     popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, "KITCHEN UPGRADES", d);
     shop.totalEarnedLabel = coinPlate(panel, {-380, 240, 0}, d + 3);
     button(panel, "CloseButton", {505, 285, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.7f);
+    columnHeadings(panel, 218);
     float y = 170;
     for (const UpgradeRow& row : kUpgradeRows) {
         upgradeRow(panel, shop, row, y);
