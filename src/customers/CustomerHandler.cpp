@@ -61,9 +61,12 @@ void CustomerHandler::onCreate() {
     TableItems::coinsProgress = 0;
     if (Widget* bar = CoinsProgressBar.get()) bar->setFillAmount(0);
 
-    fillOrderList();  // the gameplay panel has loaded the equipment counts at its creation, before this
-
+    // The gameplay panel has loaded the equipment counts at its creation, before this.
     const int level = manager->currentLevel;
+    unlockToppings(*manager, level);
+    fillOrderList();
+    showMenuBoard();
+    engine().sendUpwards(object(), "showToppingTools");  // the kitchen shows the tools the orders need
     cutomerSpawningTime = perLevel(customerSpwawningTimeList, level, "customerSpwawningTimeList");
     manager->goalCoins = 50 + level * 10 - 10;
     showLevelGoal(level, manager->goalCoins);
@@ -223,29 +226,63 @@ void CustomerHandler::RefillTexture(std::string_view textureName) {
 
 // ---- orders ----
 
-void CustomerHandler::fillOrderList() {
+// Slots: 0 plain burger, 1 with salad, 2 with tomato, 4 fries, 5 plain hot dog, 6 with ketchup,
+// 7 cup. With salad and tomato both open a burger is drawn among 0, 2 and 1, in that order;
+// one with all three fillings is never ordered.
+std::vector<std::vector<std::size_t>> CustomerHandler::orderableKinds() const {
     const GameManager* manager = GameManager::Instance();
-    if (!manager) return;
-    platform::Random& random = engine().random();
+    if (!manager) return {};
+    std::vector<std::vector<std::size_t>> families;
     if (manager->unlockedBurgerPlate > 0) {
         const bool salad = manager->unlockedSalad > 0, tomato = manager->unlockedTomato > 0;
-        std::size_t kind = 0;
         if (salad && tomato) {
-            constexpr std::size_t byDraw[] = {0, 2, 1};
-            kind = byDraw[random.range(0, 3)];
-        } else if (salad) {
-            kind = random.range(0, 2) == 1 ? 1 : 0;
-        } else if (tomato) {
-            kind = random.range(0, 2) == 1 ? 2 : 0;
+            families.push_back({0, 2, 1});
+        } else if (salad || tomato) {
+            families.push_back({0, salad ? 1u : 2u});
+        } else {
+            families.push_back({0});
         }
+    }
+    if (manager->unlockedHotDogsPlate > 0) families.push_back(manager->unlockedKatchup > 0 ? std::vector<std::size_t>{5, 6} : std::vector<std::size_t>{5});
+    if (manager->unlockedColaCups > 0) families.push_back({7});
+    if (manager->unlockedFries > 0) families.push_back({4});
+    return families;
+}
+
+void CustomerHandler::fillOrderList() {
+    platform::Random& random = engine().random();
+    for (const auto& family : orderableKinds()) {
+        const std::size_t kind = family.size() > 1 ? family[static_cast<std::size_t>(random.range(0, static_cast<int>(family.size())))] : family.front();
         orderListITemTexts.push_back(OrderListBackAray[kind]);
     }
-    if (manager->unlockedHotDogsPlate > 0) {
-        const bool ketchup = manager->unlockedKatchup > 0 && random.range(0, 2) == 1;
-        orderListITemTexts.push_back(OrderListBackAray[ketchup ? 6 : 5]);
+}
+
+// Each topping's dish may be ordered from the level the scene's table gives; the store's counts
+// (which no build writes) take part only through the level.
+void CustomerHandler::unlockToppings(GameManager& manager, int level) const {
+    const auto from = [level](int first) { return first > 0 && level >= first ? 1 : 0; };
+    manager.unlockedSalad = from(toppingsFromLevel.salad);
+    manager.unlockedTomato = from(toppingsFromLevel.tomato);
+    manager.unlockedKatchup = from(toppingsFromLevel.ketchup);
+}
+
+// The board on the wall shows every dish that can be ordered in this level, in a row centred on
+// it; places left over are hidden.
+void CustomerHandler::showMenuBoard() {
+    platform::ui::Table* board = menuBoard.get();
+    if (!board) return;
+    std::vector<std::string> dishes;
+    for (const auto& family : orderableKinds()) {
+        for (std::size_t kind : family) dishes.push_back(OrderListBackAray[kind]);
     }
-    if (manager->unlockedColaCups > 0) orderListITemTexts.push_back(OrderListBackAray[7]);
-    if (manager->unlockedFries > 0) orderListITemTexts.push_back(OrderListBackAray[4]);
+    const std::vector<SceneObject*> places = board->object().children();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i]->setActive(i < dishes.size());
+        if (auto* widget = places[i]->getComponent<Widget>(); widget && i < dishes.size()) widget->setPicture(dishes[i]);
+    }
+    if (dishes.size() > places.size()) platform::log::errorOnce("CustomerHandler.menuBoard", "the menu board has fewer places than dishes; the last go unshown");
+    board->columns = static_cast<int>(std::clamp<std::size_t>(dishes.size(), 1, places.size()));
+    board->reposition();
 }
 
 void CustomerHandler::SetOrderList() {

@@ -10,6 +10,7 @@
 #include "platform/math.hpp"
 #include "platform/ref.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/table.hpp"
 #include "platform/ui/widget.hpp"
 
 #include <array>
@@ -43,6 +44,12 @@ public:
     platform::Ref<platform::ui::Label> goalCoins;
     platform::Ref<platform::ui::Label> GoalNumberOfCustomers;
     std::vector<float> customerSpwawningTimeList;          // first interval per level, index level - 1
+    // The first level on which orders may ask for each topping's dish.
+    struct toppingUnlockLevels {
+        int salad = 0, tomato = 0, ketchup = 0;
+    };
+    toppingUnlockLevels toppingsFromLevel;
+    platform::Ref<platform::ui::Table> menuBoard;  // a row on the wall: a place per dish that can be ordered
     int customerCounter = 0;                               // coin piles collected this level
     int maxCutomer = 0;                                    // the level's customer count
     std::vector<std::string> customeTextureBackUp;         // every character picture, at its number
@@ -88,6 +95,9 @@ public:
     // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
     void fillOrderList();
     void SetOrderList();
+    // The kind slots (OrderListBackAray) each unlocked family may put on the menu, in the order
+    // fillOrderList's draw picks them.
+    std::vector<std::vector<std::size_t>> orderableKinds() const;
 
     TAMBORLY_METHODS(platform::bindMethod<&CustomerHandler::StartCustomers>("StartCustomers"),
                      platform::bindMethod<&CustomerHandler::MakeSlotFree>("MakeSlotFree"),
@@ -109,6 +119,8 @@ protected:
 private:
     void showLevelGoal(int level, int goal);
     void showExperience(GameManager& manager);
+    void unlockToppings(GameManager& manager, int level) const;
+    void showMenuBoard();
     customerslot* firstFreeSlot();
     void spawnCustomer(std::size_t slotNumber);
     std::string drawFromPool();

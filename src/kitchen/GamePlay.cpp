@@ -131,6 +131,17 @@ void GamePlay::unlockFries() { showPadlocks(friesObject, unlocked(&GameManager::
 
 void GamePlay::unlockColaCups() { showPadlocks(colaCupsObject, unlocked(&GameManager::unlockedColaCups)); }
 
+void GamePlay::showToppingTools() {
+    const auto show = [](const std::vector<Place>& tools, int unlockedCount) {
+        for (const Place& tool : tools) {
+            if (platform::SceneObject* o = tool.get()) o->setActive(unlockedCount > 0);
+        }
+    };
+    show(saladTools, unlocked(&GameManager::unlockedSalad));
+    show(tomatoTools, unlocked(&GameManager::unlockedTomato));
+    show(ketchupTools, unlocked(&GameManager::unlockedKatchup));
+}
+
 void GamePlay::MenuButtonClick(platform::SceneObject* button) {
     unpress(button);
     playButtonSound();

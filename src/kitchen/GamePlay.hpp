@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tamborly {
 
@@ -36,6 +37,9 @@ public:
     std::array<Place, 3> friesObject;
     std::array<Place, 3> colaCupsObject;
     std::array<Place, 4> heaterBoxCollider;  // the volumes meat is dropped into
+    // A topping's tools (the salad bowl and its handle, the tomato dispenser, the ketchup
+    // bottle) stand on the counter only while orders may ask for its dish.
+    std::vector<Place> saladTools, tomatoTools, ketchupTools;
     static inline bool gamestart = true;  // a level is being played (the pause key reads it)
     // The child of every place above that is shown while the place is locked.
     static constexpr const char* kPadlock = "Padlock";
@@ -48,12 +52,14 @@ public:
     void unlockHeater();
     void unlockFries();
     void unlockColaCups();
+    void showToppingTools();  // sent by the level driver once it has set the topping counts
     void MenuButtonClick(platform::SceneObject* button);
     void UnlockingPopUP(platform::SceneObject* button);
 
     TAMBORLY_METHODS(platform::bindMethod<&BasePanel::BackBtnPressed>("BackBtnPressed"),
                      platform::bindMethod<&GamePlay::MenuButtonClick>("MenuButtonClick"),
-                     platform::bindMethod<&GamePlay::UnlockingPopUP>("UnlockingPopUP"))
+                     platform::bindMethod<&GamePlay::UnlockingPopUP>("UnlockingPopUP"),
+                     platform::bindMethod<&GamePlay::showToppingTools>("showToppingTools"))
 
 protected:
     // At creation, before any start step in the kitchen: the counter and the level driver

@@ -16,6 +16,7 @@
 #include "platform/trigger_world.hpp"
 #include "platform/ui/animator.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/table.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
 #include "scene/KitchenLayout.hpp"
@@ -57,6 +58,10 @@ constexpr std::array<float, 50> kStayingTimes{
     0.125f, 0.124f, 0.122f, 0.120f, 0.118f, 0.116f, 0.114f, 0.112f, 0.111f, 0.109f,
     0.107f, 0.105f, 0.103f, 0.101f, 0.100f, 0.098f, 0.096f, 0.094f, 0.092f, 0.090f,
 };
+
+// New dishes as the game goes on: the first level whose orders may ask for each topping.
+constexpr CustomerHandler::toppingUnlockLevels kToppingsFromLevel{.salad = 6, .tomato = 20, .ketchup = 12};
+constexpr std::size_t kMenuBoardPlaces = 7;  // every dish that can be on the menu at once
 
 constexpr int kCharacters = 9;  // pictures "0" .. "8"; 5 is the lady
 constexpr float kEntryX = 800;  // canvas px: just off either side of the screen
@@ -372,9 +377,23 @@ void payment(SceneObject& panel, SceneObject& driver, CustomerHandler& handler) 
 
 std::span<const float> customerSpawningTimes() { return kSpawningTimes; }
 std::span<const float> customerStayingTimes() { return kStayingTimes; }
+CustomerHandler::toppingUnlockLevels toppingsFromLevel() { return kToppingsFromLevel; }
 
 platform::Template customerTemplate(SceneObject& levelDriver) {
     return {"Customer", [driver = platform::Ref<SceneObject>(levelDriver)](SceneObject& root) { buildCustomer(root, driver); }};
+}
+
+// The menu board: places the driver gives the pictures of what can be ordered.
+void menuBoard(SceneObject& driver, CustomerHandler& handler) {
+    SceneObject& board = child(driver, "MenuBoard", layout::menuBoard);
+    auto& row = board.addComponent<platform::ui::Table>();
+    row.cellWidth = layout::menuBoardCell;
+    for (std::size_t i = 0; i < kMenuBoardPlaces; ++i) {
+        SceneObject& place = child(board, "Dish" + std::to_string(i));
+        place.localScale = {layout::menuBoardScale, layout::menuBoardScale, 1};
+        place.addComponent<Widget>().depth = depths::kitchen::kMenuBoard;
+    }
+    handler.menuBoard = row;
 }
 
 void addCustomers(SceneObject& panel) {
@@ -387,6 +406,8 @@ void addCustomers(SceneObject& panel) {
     handler.OrderListBackAray = {"MeatBurger", "MeatBurgerSalad", "MeatBurgerTomato", "MeatBurgerTomatoSalad",
                                  "Fries", "MeatHotDog", "MeatHotDogKetchup", "Cup"};
     handler.customerSpwawningTimeList.assign(kSpawningTimes.begin(), kSpawningTimes.end());
+    handler.toppingsFromLevel = kToppingsFromLevel;
+    menuBoard(driver, handler);
     handler.customeTextureBackUp = characterPictures("");
     handler.customerTexture = handler.customeTextureBackUp;
     goalPopup(driver, handler);

@@ -2,6 +2,7 @@
 // entry points, character pool and per-level tables; the customer template; the goal popup.
 #pragma once
 
+#include "customers/CustomerHandler.hpp"
 #include "platform/engine.hpp"
 
 #include <span>
@@ -18,5 +19,7 @@ platform::Template customerTemplate(platform::SceneObject& levelDriver);
 // Per level, index level number - 1, for the 50 levels of the grid.
 std::span<const float> customerSpawningTimes();  // the first spawn interval, seconds
 std::span<const float> customerStayingTimes();   // seconds between two patience steps
+// The first level whose orders may ask for each topping's dish.
+CustomerHandler::toppingUnlockLevels toppingsFromLevel();
 
 }  // namespace tamborly::scenes

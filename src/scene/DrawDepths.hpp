@@ -14,6 +14,7 @@ namespace tamborly::scenes::depths {
 
 namespace kitchen {
 inline constexpr int kBackground = -30;  // customers walk at depths from -24, behind the counter
+inline constexpr int kMenuBoard = -27;   // on the wall, behind every customer
 inline constexpr int kCustomers = 2;
 inline constexpr int kCounter = 4;
 inline constexpr int kStations = 6;
@@ -78,6 +79,7 @@ inline constexpr int kCardText = 903;
 // The orders the screens rely on.
 static_assert(customers::kCharacter + 5 < kitchen::kCounter, "a settled customer stands behind the counter");
 static_assert(kitchen::kBackground < customers::kCharacter - 19, "a customer walking away stays over the background");
+static_assert(kitchen::kBackground < kitchen::kMenuBoard && kitchen::kMenuBoard < customers::kCharacter - 19, "the menu board lies on the wall, behind the customers");
 static_assert(customers::kPenalty < tamborly::kitchen::kHeldDepth, "an item held over a customer is drawn over its bubble");
 static_assert(tamborly::kitchen::kHeldDepth < kitchen::kPopup, "the kitchen's popups cover an item held");
 static_assert(kitchen::kHud < customers::kCoinCounter && customers::kCoinCounter < customers::kCoinEffect, "coins fly over the HUD");

@@ -145,9 +145,11 @@ void passTouches(SceneObject& object) {
 
 // The salad tool is an invisible handle over its bowl; the tomato tools come from the
 // dispenser; the ketchup bottle tilts while held.
-void toppingTools(SceneObject& kitchen) {
-    picture(child(kitchen, "SaladBowl", layout::saladBowl), "salad_bowl", kStations, layout::boxScale);
+void toppingTools(SceneObject& kitchen, GamePlay& panel) {
+    SceneObject& bowl = child(kitchen, "SaladBowl", layout::saladBowl);
+    picture(bowl, "salad_bowl", kStations, layout::boxScale);
     SceneObject& salad = child(kitchen, "SaladTool", layout::saladBowl);
+    panel.saladTools = {bowl, salad};
     salad.tag = "Salad";
     salad.addComponent<platform::BoxVolume>().size = {96, 72, 0};
     salad.addComponent<platform::ui::DragObject>();
@@ -161,6 +163,7 @@ void toppingTools(SceneObject& kitchen) {
     table.tomatoObject = &tomatoTool();
     table.tomatoPosition = child(dispenser, "tomatoPosition");
     dispenser.addComponent<platform::ui::TouchEvents>().pressHandler = {dispenser, "onPressed"};
+    panel.tomatoTools = {dispenser};
 
     SceneObject& ketchup = touchable(kitchen, "KetchupTool", layout::ketchupBottle, "ketchup_bottle", Ketchup::kRestingDepth);  // thin: full size stays thumb-wide
     ketchup.tag = "Ketchup";
@@ -172,6 +175,7 @@ void toppingTools(SceneObject& kitchen) {
     tilt.setEnabled(false);
     ketchup.addComponent<Ketchup>();
     passTouches(ketchup);
+    panel.ketchupTools = {ketchup};
 }
 
 void dustBin(SceneObject& kitchen) {
@@ -266,7 +270,7 @@ void buildGamePlay(SceneObject& panel) {
     SceneObject& machine = friesMachine(kitchen);
     itemPlaces(kitchen, machine);
     stationButtons(kitchen, machine, *kitchen.findChild("TableItems"));
-    toppingTools(kitchen);
+    toppingTools(kitchen, gamePlay);
     dustBin(kitchen);
     gauges(panel);
     addCustomers(panel);

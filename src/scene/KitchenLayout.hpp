@@ -13,6 +13,10 @@ using platform::Vec3;
 // Customers stand behind the counter, one per slot.
 inline constexpr std::array<Vec3, 4> customerSlots{{{-440, 170, 0}, {-140, 170, 0}, {160, 170, 0}, {460, 170, 0}}};
 inline constexpr Vec3 counter{0, -5, 0};
+// The menu board on the wall between the windows: one row of what can be ordered.
+inline constexpr Vec3 menuBoard{0, 215, 0};
+inline constexpr float menuBoardCell = 60;  // canvas px from one dish to the next
+inline constexpr float menuBoardScale = 0.8f;
 
 // Row one, on the tiled wall: the hot pans.
 inline constexpr std::array<Vec3, 4> pattyPans{{{-580, -115, 0}, {-465, -115, 0}, {-350, -115, 0}, {-235, -115, 0}}};

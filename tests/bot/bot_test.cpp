@@ -1,14 +1,20 @@
 // The autoplay bot: it wins a level by touches alone, its finger moves at a hand's pace, and
 // its drags keep clear of what the carried item would react with.
 #include "bot/AutoPlayer.hpp"
+#include "customers/Customer.hpp"
+#include "customers/CustomerHandler.hpp"
 #include "bot/Route.hpp"
 #include "navigation/GameNavigationController.hpp"
+#include "scene/CustomerScene.hpp"
 #include "scene/Scenes.hpp"
 #include "state/GameManager.hpp"
 #include "support/game_instances.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -45,12 +51,14 @@ protected:
     }
 
     // Plays `level` with the bot until its results are pushed; false when it never ends.
-    bool playLevel(int level, std::uint32_t seed, tamborly::bot::Pace pace = tamborly::bot::kQuickPace) {
+    // `watch` looks at the game after every frame.
+    bool playLevel(int level, std::uint32_t seed, tamborly::bot::Pace pace = tamborly::bot::kQuickPace, const std::function<void()>& watch = {}) {
         tamborly::scenes::registerAll(engine, level, seed);
         engine.loadScene(tamborly::scenes::UIScene);
         tamborly::bot::AutoPlayer bot(seed, pace);
         return runner.runUntil(
             [&] {
+                if (watch) watch();
                 bot.play(engine);
                 const auto* navigation = tamborly::GameNavigationController::Instance();
                 return navigation && navigation->NavigationStackPeek() == tamborly::GameState::LevelComplete;
@@ -109,6 +117,80 @@ TEST_F(BotTest, AtAPersonsPaceEachGestureWaitsAThinkAndTheFingerIsSlower) {
     }
     EXPECT_GT(gestures, 20);
 }
+
+// A topping's dish, the tool that makes it and the first level it may be ordered on.
+struct DishCase {
+    const char* dish;
+    const char* tool;
+    int tamborly::CustomerHandler::toppingUnlockLevels::*firstLevel;
+    int first() const { return tamborly::scenes::toppingsFromLevel().*firstLevel; }
+};
+
+class NewDishTest : public BotTest, public ::testing::WithParamInterface<DishCase> {
+protected:
+    // Over a level played through by the bot: the kinds ordered, those served, and whether the
+    // tool and the menu board's picture of the dish were ever shown.
+    struct Seen {
+        std::set<std::string> ordered, served, onBoard;
+        bool toolShown = false;
+    };
+
+    Seen play(int level) {
+        Seen seen;
+        std::map<const platform::SceneObject*, std::pair<platform::Ref<platform::SceneObject>, std::string>> waiting;
+        const auto watch = [&] {
+            for (const auto& object : engine.objects()) {
+                if (object->name == GetParam().tool && object->activeInHierarchy()) seen.toolShown = true;
+                if (object->parent() && object->parent()->name == "MenuBoard" && object->activeInHierarchy()) {
+                    seen.onBoard.insert(object->getComponent<platform::ui::Widget>()->pictureName);
+                }
+                const auto* customer = object->getComponent<tamborly::Customer>();
+                if (!customer) continue;
+                for (const auto& item : customer->listITems) {
+                    if (item && item->activeInHierarchy()) {
+                        seen.ordered.insert(item->tag);
+                        waiting[item.get()] = {item, item->tag};
+                    }
+                }
+            }
+            // An order item switched off while its customer still waits was served.
+            for (auto it = waiting.begin(); it != waiting.end();) {
+                const auto& [item, kind] = it->second;
+                if (item && item->activeSelf()) {
+                    ++it;
+                    continue;
+                }
+                if (item) seen.served.insert(kind);
+                it = waiting.erase(it);
+            }
+        };
+        EXPECT_TRUE(playLevel(level, 11, tamborly::bot::kQuickPace, watch)) << "level " << level << " never ended";
+        return seen;
+    }
+};
+
+TEST_P(NewDishTest, NeitherTheDishNorItsToolBeforeItsLevel) {
+    const Seen before = play(GetParam().first() - 1);
+    EXPECT_FALSE(before.ordered.empty());
+    EXPECT_EQ(before.ordered.count(GetParam().dish), 0u);
+    EXPECT_EQ(before.onBoard.count(GetParam().dish), 0u);
+    EXPECT_FALSE(before.toolShown);
+}
+
+TEST_P(NewDishTest, OrderedFromItsLevelOnAndTheBotMakesIt) {
+    const Seen from = play(GetParam().first());
+    EXPECT_EQ(from.ordered.count(GetParam().dish), 1u);
+    EXPECT_EQ(from.served.count(GetParam().dish), 1u) << "the bot made it and served it";
+    EXPECT_EQ(from.onBoard.count(GetParam().dish), 1u);
+    EXPECT_TRUE(from.toolShown);
+    EXPECT_TRUE(tamborly::GameManager::Instance()->levelWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toppings, NewDishTest,
+                         ::testing::Values(DishCase{"MeatBurgerSalad", "SaladTool", &tamborly::CustomerHandler::toppingUnlockLevels::salad},
+                                           DishCase{"MeatBurgerTomato", "TomatoTable", &tamborly::CustomerHandler::toppingUnlockLevels::tomato},
+                                           DishCase{"MeatHotDogKetchup", "KetchupTool", &tamborly::CustomerHandler::toppingUnlockLevels::ketchup}),
+                         [](const auto& info) { return std::string(info.param.tool); });
 
 struct RouteCase {
     const char* what;

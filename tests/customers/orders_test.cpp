@@ -2,6 +2,7 @@
 // and one hot dog, the count capped by the menu, places filled from the first.
 #include "customers_fixture.hpp"
 #include "platform/settings_store.hpp"
+#include "scene/CustomerScene.hpp"
 
 #include <map>
 #include <set>
@@ -33,30 +34,39 @@ protected:
 
 TEST_F(OrdersTest, OrdersFollowTheLevelAndTheKitchen) {
     const std::set<std::string> plain{"MeatBurger", "MeatHotDog", "Cup", "Fries"};
+    // Each topping's dish joins the menu from its level in the scene's table.
+    const auto from = tamborly::scenes::toppingsFromLevel();
+    const auto dishesOf = [&](int level) {
+        std::set<std::string> kinds = plain;
+        if (level >= from.salad) kinds.insert("MeatBurgerSalad");
+        if (level >= from.tomato) kinds.insert("MeatBurgerTomato");
+        if (level >= from.ketchup) kinds.insert("MeatHotDogKetchup");
+        return kinds;
+    };
     struct Case {
-        const char* name;
+        std::string name;
         int level;
         std::map<std::string, int> equipment;  // stored upgrade levels; the rest stay at 1 (salad, tomato 0)
-        int ketchup;
         std::set<std::string> kinds;
         std::set<std::size_t> counts;
     };
     const Case cases[] = {
-        {"level 1, every family", 1, {}, 0, plain, {1, 2}},
-        {"level 3, every family", 3, {}, 0, plain, {1, 2, 3}},
-        {"burgers and fries only: three cannot be filled", 3, {{"unlockedHotDogsPlate", 0}, {"unlockedColaCups", 0}}, 0, {"MeatBurger", "Fries"}, {1, 2}},
-        {"cups only", 5, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}}, 0, {"Cup"}, {1}},
-        {"salad only", 2, {{"unlockedSalad", 1}}, 0, {"MeatBurger", "MeatBurgerSalad", "MeatHotDog", "Cup", "Fries"}, {1, 2}},
-        {"every variant", 4, {{"unlockedSalad", 1}, {"unlockedTomato", 1}}, 1,
-         {"MeatBurger", "MeatBurgerSalad", "MeatBurgerTomato", "MeatHotDog", "MeatHotDogKetchup", "Cup", "Fries"}, {1, 2, 3}},
-        {"nothing unlocked", 3, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}, {"unlockedColaCups", 0}}, 0, {}, {0}},
+        {"level 1, every family", 1, {}, plain, {1, 2}},
+        {"level 3, every family", 3, {}, plain, {1, 2, 3}},
+        {"burgers and fries only: three cannot be filled", 3, {{"unlockedHotDogsPlate", 0}, {"unlockedColaCups", 0}}, {"MeatBurger", "Fries"}, {1, 2}},
+        {"cups only", 5, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}}, {"Cup"}, {1}},
+        {"a stored salad count opens nothing: the level does", 2, {{"unlockedSalad", 1}, {"unlockedTomato", 1}}, plain, {1, 2}},
+        {"salad's first level", from.salad, {}, dishesOf(from.salad), {1, 2, 3}},
+        {"tomato's first level", from.tomato, {}, dishesOf(from.tomato), {1, 2, 3}},
+        {"ketchup's first level", from.ketchup, {}, dishesOf(from.ketchup), {1, 2, 3}},
+        {"the last level: every variant", 50, {}, dishesOf(50), {1, 2, 3}},
+        {"nothing unlocked", 3, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}, {"unlockedColaCups", 0}}, {}, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* key : {"unlockedBurgerPlate", "unlockedHotDogsPlate", "unlockedFries", "unlockedColaCups"}) engine.store().setInt(key, 1);
         for (const char* key : {"unlockedSalad", "unlockedTomato"}) engine.store().setInt(key, 0);
         for (const auto& [key, value] : c.equipment) engine.store().setInt(key, value);
-        if (tamborly::GameNavigationController::Instance()) manager().unlockedKatchup = c.ketchup;  // a scene value; the first case opens the scene
         CustomerHandler& driver = openLevel(c.level);
         engine.setTimeScale(0);  // no customers of the driver's own meanwhile
 
