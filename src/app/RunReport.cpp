@@ -50,7 +50,9 @@ nlohmann::json RunReport::counters(int level) {
     return {{"level", level},           {"won", m->levelWin},
             {"stars", m->starsCount},   {"coinsEarned", m->coinsEarned},
             {"tipsEarned", m->tipsEarned}, {"customerServed", m->customerServed},
-            {"customerLost", m->customerLost}};
+            {"customerLost", m->customerLost},
+            // The dishes the level's orders could ask for, beyond the plain ones.
+            {"unlockedSalad", m->unlockedSalad}, {"unlockedTomato", m->unlockedTomato}, {"unlockedKatchup", m->unlockedKatchup}};
 }
 
 nlohmann::json RunReport::toJson(platform::Engine& engine) const {
