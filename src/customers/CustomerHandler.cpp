@@ -110,15 +110,22 @@ void CustomerHandler::ShowRemainingCustomers() {
 
 void CustomerHandler::StartCustomers() {
     if (SceneObject* layer = goalPopUPBalckLayer.get()) layer->setActive(false);
-    if (const GameManager* manager = GameManager::Instance()) invoke("StopLevelTimer", static_cast<float>(manager->goalCoins * 2));
+    if (!timerWaitsForFirstServe) StartLevelTimer();
     startRoutine(GenerateCustomer());
+}
+
+void CustomerHandler::StartLevelTimer() {
+    const GameManager* manager = GameManager::Instance();
+    if (levelTimerStarted_ || levelEnded_ || !manager) return;
+    levelTimerStarted_ = true;
+    invoke("StopLevelTimer", static_cast<float>(manager->goalCoins * 2));
 }
 
 platform::Routine CustomerHandler::GenerateCustomer() {
     for (;;) {
         const GameManager* manager = GameManager::Instance();
         if (!manager || manager->gameOver) co_return;
-        if (customerslot* slot = firstFreeSlot()) {
+        if (customerslot* slot = counterFull() ? nullptr : firstFreeSlot()) {
             if (customerCounter >= maxCutomer) {
                 call("StopLevelTimer");  // the level's end, by name as its timer calls it
             } else {
@@ -128,6 +135,12 @@ platform::Routine CustomerHandler::GenerateCustomer() {
         cutomerSpawningTime = std::max(cutomerSpawningTime - 0.01f, kMinimumSpawningTime);
         co_await platform::waitSeconds(cutomerSpawningTime);
     }
+}
+
+bool CustomerHandler::counterFull() const {
+    if (customersAtOnce <= 0) return false;
+    const auto taken = std::count_if(cutomersSlots.begin(), cutomersSlots.end(), [](const customerslot& s) { return !s.isavailable; });
+    return taken >= customersAtOnce;
 }
 
 CustomerHandler::customerslot* CustomerHandler::firstFreeSlot() {
@@ -292,6 +305,10 @@ void CustomerHandler::SetOrderList() {
     if (!manager || !bubble) return;
     bubble->setActive(true);
 
+    if (!guidedOrder.empty()) {
+        showGuidedOrder(*bubble);
+        return;
+    }
     platform::Random& random = engine().random();
     const int drawn = random.range(1, manager->currentLevel < 3 ? 3 : 4);
     // An order never asks for more kinds than the kitchen can make.
@@ -313,13 +330,26 @@ void CustomerHandler::SetOrderList() {
     fillOrderList();
 }
 
+// A lesson's order: one item, and no draw from the game's generator.
+void CustomerHandler::showGuidedOrder(SceneObject& bubble) {
+    SceneObject* items = bubble.child(1);
+    SceneObject* item = items ? items->child(0) : nullptr;
+    if (!item) return;
+    items->setActive(true);
+    item->setActive(true);
+    if (auto* shown = item->getComponent<Widget>()) shown->setPicture(guidedOrder);
+    item->tag = guidedOrder;
+}
+
 // ---- payment ----
 
 void CustomerHandler::PaySimpleCoins(std::string_view coinNumber) {
+    StartLevelTimer();  // a level whose time waits for the first serve starts it now
     if (SceneObject* pile = putCoinPile(coinNumber)) pile->setActive(true);
 }
 
 void CustomerHandler::PayTipCoins(std::string_view coinNumber) {
+    StartLevelTimer();
     SceneObject* pile = putCoinPile(coinNumber);
     if (!pile) return;
     if (Widget* shown = pile->getComponent<Widget>()) {

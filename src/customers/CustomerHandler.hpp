@@ -77,6 +77,12 @@ public:
     static constexpr int kShownCoinsAtMost = 999;  // three digit places
     static constexpr float kResultsAfter = 2;      // seconds from the level's end to its results
 
+    // What a guided level changes (the first level's lessons set them; every other level
+    // keeps the defaults).
+    int customersAtOnce = 0;              // customers and unpaid piles at the counter at most; 0: one per slot
+    bool timerWaitsForFirstServe = false; // the level's time starts with the first order served
+    std::string guidedOrder;              // every new customer orders this one kind; "": drawn
+
     void StartCustomers();
     platform::Routine GenerateCustomer();
     void MakeSlotFree(std::string_view customerPos);
@@ -90,6 +96,9 @@ public:
     void showcoins();
     void DeductMinus5();
     void StopLevelTimer();
+    // The level's time limit starts counting: twice the goal, in seconds of game time. Once.
+    void StartLevelTimer();
+    bool levelTimerStarted() const { return levelTimerStarted_; }
     void PushToCongratulationsPanel();
 
     // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
@@ -122,14 +131,17 @@ private:
     void unlockToppings(GameManager& manager, int level) const;
     void showMenuBoard();
     customerslot* firstFreeSlot();
+    bool counterFull() const;
     void spawnCustomer(std::size_t slotNumber);
     std::string drawFromPool();
     float drawEntryX();
     platform::SceneObject* putCoinPile(std::string_view coinNumber);
+    void showGuidedOrder(platform::SceneObject& bubble);
     void showDigit(const platform::Ref<platform::ui::Widget>& place, int digit);
     void storeExperience();
 
     bool levelEnded_ = false;  // the level ends once, by time or by its customer count
+    bool levelTimerStarted_ = false;
 };
 
 }  // namespace tamborly

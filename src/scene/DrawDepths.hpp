@@ -30,7 +30,17 @@ namespace meat {
 inline constexpr int kPictures = 9;  // raw; not ready, ready and burnt at 10 to 12
 inline constexpr int kPuffs = 13;
 inline constexpr int kHandle = 13;
+inline constexpr int kProgressFrame = 13;  // the bar that fills while it is raw
+inline constexpr int kProgressFill = 14;
 }  // namespace meat
+
+// The first level's guide: over everything on the counter, held items too, under the HUD and
+// the goal popup.
+namespace guide {
+inline constexpr int kPlate = 28;
+inline constexpr int kWords = 29;
+inline constexpr int kHand = 29;
+}  // namespace guide
 
 // A customer walking in. Settled at its slot everything rises by 5, so those standing are
 // drawn over those walking past; walking away the character drops by 19 (its face parts by
@@ -81,6 +91,7 @@ static_assert(customers::kCharacter + 5 < kitchen::kCounter, "a settled customer
 static_assert(kitchen::kBackground < customers::kCharacter - 19, "a customer walking away stays over the background");
 static_assert(kitchen::kBackground < kitchen::kMenuBoard && kitchen::kMenuBoard < customers::kCharacter - 19, "the menu board lies on the wall, behind the customers");
 static_assert(customers::kPenalty < tamborly::kitchen::kHeldDepth, "an item held over a customer is drawn over its bubble");
+static_assert(tamborly::kitchen::kHeldDepth + 3 < guide::kPlate && guide::kHand < kitchen::kHud, "the guide shows over held items, under the HUD");
 static_assert(tamborly::kitchen::kHeldDepth < kitchen::kPopup, "the kitchen's popups cover an item held");
 static_assert(kitchen::kHud < customers::kCoinCounter && customers::kCoinCounter < customers::kCoinEffect, "coins fly over the HUD");
 static_assert(customers::kGoalPanel < store::kPopup && store::kText < menus::kPopupDepth, "each popup band lies over the last");

@@ -21,6 +21,7 @@
 #include "platform/ui/widget.hpp"
 #include "scene/CustomerScene.hpp"
 #include "scene/DrawDepths.hpp"
+#include "scene/GuideScene.hpp"
 #include "scene/KitchenItems.hpp"
 #include "scene/KitchenLayout.hpp"
 #include "scene/SceneParts.hpp"
@@ -274,6 +275,8 @@ void buildGamePlay(SceneObject& panel) {
     dustBin(kitchen);
     gauges(panel);
     addCustomers(panel);
+    addFirstLevelGuide(panel, {*kitchen.findChild("BurgerButton"), *kitchen.findChild("UnDoneMeatButton"), *kitchen.findChild("DustBin"),
+                               *kitchen.findChild("TableItems")});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ inline constexpr const char* IsPlayerScoreSet = "IsPlayerScoreSet";  // text
 inline constexpr const char* PlayerScore = "PlayerScore";
 inline constexpr const char* VAOpened = "VAOpened";  // text
 inline constexpr const char* VAIndex = "VAIndex";
+inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 once the first level's lessons are finished or skipped
 
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
 inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }

@@ -1,0 +1,66 @@
+// GuideScene.cpp - the guide's pictures and where they sit: the words over the empty middle of
+// the counter (one customer comes at a time, at the first slot), the skip button beside them.
+#include "scene/GuideScene.hpp"
+
+#include "customers/CustomerHandler.hpp"
+#include "guide/FirstLevelGuide.hpp"
+#include "kitchen/TableItems.hpp"
+#include "platform/ui/tween.hpp"
+#include "scene/SceneParts.hpp"
+
+namespace tamborly::scenes {
+
+namespace {
+
+using platform::SceneObject;
+using platform::Vec3;
+
+constexpr int kGuideDepth = 28;             // over held items (20 to 23), under the HUD (30)
+constexpr Vec3 kCaptionAt{60, 215, 0};
+constexpr Vec3 kSkipAt{470, 215, 0};
+constexpr Vec3 kHandFingertip{-32, 52, 0};  // canvas px from the hand picture's centre
+
+using parts::child;
+using parts::picture;
+
+void hand(SceneObject& guide, FirstLevelGuide& component) {
+    SceneObject& shown = child(guide, "Hand");
+    picture(shown, "guide_hand", kGuideDepth + 1);
+    auto& motion = shown.addComponent<platform::ui::PositionTween>();
+    motion.curve = platform::ui::TweenCurve::EaseInOut;
+    motion.setEnabled(false);
+    component.hand = shown;
+    component.fingertip = kHandFingertip;
+}
+
+void caption(SceneObject& guide, FirstLevelGuide& component) {
+    SceneObject& plate = child(guide, "Caption", kCaptionAt);
+    picture(plate, "hint_plate", kGuideDepth);
+    component.caption = parts::label(child(plate, "Words", {0, 4, 0}), "", 30, kGuideDepth + 1);
+}
+
+void skipButton(SceneObject& guide, FirstLevelGuide& component) {
+    SceneObject& skip = parts::button(guide, "SkipButton", kSkipAt, "button_wide_orange", kGuideDepth, {guide, "Skip"}, 0.6f);
+    parts::label(child(skip, "Label", {0, 3, 0}), "Skip", 28, kGuideDepth + 1);
+    component.skipButton = skip;
+}
+
+}  // namespace
+
+void addFirstLevelGuide(SceneObject& panel, const GuideTargets& targets) {
+    SceneObject& guide = child(panel, "FirstLevelGuide");
+    auto& component = guide.addComponent<FirstLevelGuide>();
+    component.bunBasket = targets.bunBasket;
+    component.pattyTray = targets.pattyTray;
+    component.dustbin = targets.dustbin;
+    component.counter = targets.tableItems.getComponent<TableItems>();
+    if (SceneObject* driver = panel.findChild("CustomerHandler")) {
+        component.driver = driver->getComponent<CustomerHandler>();
+        component.coinPiles = driver->findChild("CoinPiles");
+    }
+    caption(guide, component);
+    skipButton(guide, component);
+    hand(guide, component);
+}
+
+}  // namespace tamborly::scenes
