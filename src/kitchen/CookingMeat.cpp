@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::size_t kCookingEffect = 4;
 constexpr std::size_t kBurningEffect = 5;
+constexpr std::size_t kProgressBar = 6;
 constexpr int kRestingRawDepth = 9;  // raw 9, not ready 10, ready 11, burnt 12
 
 struct LevelTimes {
@@ -63,6 +64,10 @@ void CookingMeat::onCreate() {
     notReadyMeatTexture = pictures[1];
     readyMeatTexture = pictures[2];
     burnMeatTexture = pictures[3];
+    if (SceneObject* bar = object().child(kProgressBar)) {
+        SceneObject* fill = bar->child(0);
+        progressFill_ = fill ? fill->getComponent<Widget>() : nullptr;
+    }
     *fields_.state = CookingState::notReady;
     notReadyRoutine_ = startRoutine(startCookingNotReady());
 }
@@ -79,7 +84,11 @@ void CookingMeat::takeLevelTimes() {
 
 platform::Routine CookingMeat::startCookingNotReady() {
     *fields_.state = CookingState::notReady;
-    while (fadeStep(serveMeatTexture.get(), notReadyMeatTexture.get())) co_await platform::waitSeconds(notReadyTime);
+    while (fadeStep(serveMeatTexture.get(), notReadyMeatTexture.get())) {
+        showProgress();
+        co_await platform::waitSeconds(notReadyTime);
+    }
+    showEffect(kProgressBar, false);
     *fields_.ready = startRoutine(startCookingReady());
 }
 
@@ -119,6 +128,13 @@ void CookingMeat::stopPulse() {
     if (!pulse || !pulse->enabled()) return;
     pulse->setFactor(0);
     pulse->setEnabled(false);
+}
+
+// The raw picture's fading is the cooking's progress.
+void CookingMeat::showProgress() {
+    Widget* fill = progressFill_.get();
+    const Widget* raw = serveMeatTexture.get();
+    if (fill && raw) fill->setFillAmount(1 - raw->color.a);
 }
 
 void CookingMeat::showEffect(std::size_t child, bool shown) {

@@ -2,7 +2,7 @@
 // that cross-fade four pictures (raw -> not ready -> ready -> burnt), paused while held; going
 // onto a plain bun; parking in a food warmer, where cooking stops for good; and the dustbin,
 // which takes only burnt meat. Sits on child 0 of a meat item, whose children 0 to 3 are the
-// pictures, 4 the cooking effect and 5 the burning effect.
+// pictures, 4 the cooking effect, 5 the burning effect and 6 the bar that fills while it is raw.
 #pragma once
 
 #include "platform/component.hpp"
@@ -86,6 +86,7 @@ private:
     void stopPulse();
     void setPictureDepths(int raw);
     void showEffect(std::size_t child, bool shown);
+    void showProgress();
     void enterWarmer(platform::SceneObject& place);
     void setCooking();
     void disableValue();
@@ -95,6 +96,7 @@ private:
     Kind kind_;
     Fields fields_;
     platform::RoutineHandle notReadyRoutine_;
+    platform::Ref<platform::ui::Widget> progressFill_;
 };
 
 }  // namespace tamborly

@@ -112,8 +112,19 @@ platform::ui::ParticleEmitter& puffs(SceneObject& object, const char* picture, f
     return effect;
 }
 
+// Child 6: a bar under the raw meat that fills until it is ready, then goes.
+void cookingProgress(SceneObject& meat) {
+    SceneObject& bar = child(meat, "progress", {0, -38, 0});
+    bar.addComponent<Widget>().setPicture("cook_progress_frame");
+    bar.getComponent<Widget>()->depth = 13;
+    auto& fill = child(bar, "fill").addComponent<Widget>();
+    fill.setPicture("cook_progress_fill");
+    fill.depth = 14;
+    fill.setFillAmount(0);
+}
+
 // Raw, not ready, ready and burnt pictures cross-fade as children 0 to 3 (raw shown at first),
-// then the cooking and the burning effect. Meat cannot be touched until it is ready.
+// then the cooking and the burning effect, then the progress bar. Meat cannot be touched until it is ready.
 void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
     for (int i = 0; i < 4; ++i) {
         auto& picture = child(meat, pictures[i]).addComponent<Widget>();
@@ -125,6 +136,7 @@ void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
     SceneObject& burning = child(meat, "burning");
     puffs(burning, "smoke_puff", 9);
     burning.setActive(false);
+    cookingProgress(meat);
     meat.addComponent<platform::BoxVolume>().size = box;
     meat.addComponent<platform::ui::DragObject>();
     meat.addComponent<ToolController>().initial_pos_flag = true;

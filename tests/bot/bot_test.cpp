@@ -4,10 +4,13 @@
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
 #include "bot/Route.hpp"
+#include "guide/FirstLevelGuide.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "scene/CustomerScene.hpp"
 #include "scene/Scenes.hpp"
+#include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
 #include "support/game_instances.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -60,6 +63,8 @@ protected:
             [&] {
                 if (watch) watch();
                 bot.play(engine);
+                const auto* guide = engine.findComponent<tamborly::FirstLevelGuide>();
+                handShowed = handShowed || (guide && guide->handShows() != tamborly::FirstLevelGuide::Step::None);
                 const auto* navigation = tamborly::GameNavigationController::Instance();
                 return navigation && navigation->NavigationStackPeek() == tamborly::GameState::LevelComplete;
             },
@@ -67,11 +72,15 @@ protected:
     }
 
     std::vector<TimedEvent> events;
+    bool handShowed = false;  // the first level's guide pointed at something
 };
 
-TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPace) {
+// A fresh store: the level's lessons come first, and the bot plays through them.
+TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPaceThroughItsLessons) {
     ASSERT_TRUE(playLevel(1, 7)) << "the level never ended";
     const tamborly::GameManager& game = *tamborly::GameManager::Instance();
+    EXPECT_TRUE(handShowed) << "the guide's hand never showed";
+    EXPECT_EQ(engine.store().getInt(tamborly::keys::FirstLevelGuideDone), 1) << "the lessons were not finished";
     EXPECT_TRUE(game.levelWin);
     EXPECT_GE(game.starsCount, 2);
     EXPECT_GE(game.customerServed, 8);

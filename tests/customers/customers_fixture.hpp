@@ -10,7 +10,9 @@
 #include "platform/ui/template_child.hpp"
 #include "platform/ui/widget.hpp"
 #include "scene/Scenes.hpp"
+#include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ protected:
         SoundManager::applicationIsQuitting = false;
         SoundManager::_instance = {};
         GameNavigationController::instance = nullptr;
+        // A returning player: level 1 plays by the driver's own rules (tests/guide plays its lessons).
+        engine.store().setInt(keys::FirstLevelGuideDone, 1);
     }
 
     // The driver of `level`, right after its level start (customers come 5 s later). The

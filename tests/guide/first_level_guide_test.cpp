@@ -1,0 +1,147 @@
+// The first level's guide, played by touches where its hand points: the lessons' steps in
+// order, one customer at a time, the time from the first serve, the skip, and the stored flag.
+#include "customers/Customer.hpp"
+#include "customers/CustomerHandler.hpp"
+#include "guide/FirstLevelGuide.hpp"
+#include "kitchen/kitchen_fixture.hpp"
+#include "platform/ui/touch_router.hpp"
+#include "platform/ui/tween.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <vector>
+
+namespace tamborly::testing {
+namespace {
+
+using Step = FirstLevelGuide::Step;
+
+class FirstLevelGuideTest : public KitchenTest {
+protected:
+    FirstLevelGuide* guide() { return engine.findComponent<FirstLevelGuide>(); }
+    CustomerHandler& driver() { return *engine.findComponent<CustomerHandler>(); }
+
+    // Where the hand's fingertip is going, in canvas px: the press, and for a drag its end.
+    struct Pointing {
+        platform::Vec3 from, to;
+        bool drag;
+    };
+    Pointing pointing() {
+        FirstLevelGuide& g = *guide();
+        const platform::SceneObject& hand = *g.hand;
+        const auto& motion = *hand.getComponent<platform::ui::PositionTween>();
+        const auto canvas = [&](platform::Vec3 local) { return platform::ui::worldToCanvas(hand.parent()->toWorld(local + g.fingertip)); };
+        const bool drag = motion.style == platform::ui::TweenStyle::Loop;
+        return {canvas(drag ? motion.from : motion.to), canvas(motion.to), drag};
+    }
+
+    // Does what the hand shows, as a person copying it would.
+    void follow(const Pointing& p) {
+        if (!p.drag) {
+            runner.tap(p.from.x, p.from.y);
+            return;
+        }
+        runner.touchDown(p.from.x, p.from.y);
+        step();
+        for (int i = 1; i <= 20; ++i) {
+            const platform::Vec3 at = platform::lerp(p.from, p.to, static_cast<float>(i) / 20.0f);
+            runner.touchMove(at.x, at.y);
+            step();
+        }
+        step(3);
+        runner.touchUp(p.to.x, p.to.y);
+        step();
+    }
+
+    // Customers waiting to be served (not the ones walking away).
+    int customersWaiting() {
+        int count = 0;
+        for (const platform::SceneObject* c : driver().cutomerParent->children()) {
+            const auto* customer = c->getComponent<Customer>();
+            count += customer && !c->isBeingDestroyed() && !customer->orderCompleted && !customer->timeOut ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeStartsWithTheFirstServe) {
+    openLevel(1);
+    ASSERT_NE(guide(), nullptr) << "no guide on a first run of level 1";
+    ASSERT_TRUE(guide()->teaching());
+
+    std::vector<Step> shown;
+    bool timerBeforeServe = false, servedBeforeTimer = false;
+    int mostCustomers = 0;
+    while (guide() && guide()->teaching() && engine.time().time < 200) {
+        const bool appeared = runner.runUntil(
+            [&] {
+                mostCustomers = std::max(mostCustomers, customersWaiting());
+                return !guide() || !guide()->teaching() || (guide()->handShows() != Step::None && (shown.empty() || guide()->handShows() != shown.back()));
+            },
+            30);
+        ASSERT_TRUE(appeared) << "the hand showed nothing new for 30 s after " << shown.size() << " steps";
+        if (!guide() || !guide()->teaching()) break;
+        const Step now = guide()->handShows();
+        shown.push_back(now);
+        if (now == Step::ServeBurger) timerBeforeServe = driver().levelTimerStarted();
+        if (now == Step::WaitCooking || now == Step::WaitCup) continue;  // nothing to do but wait
+        if (now == Step::TapBuns) {
+            // The hand is no touch target: a press at its fingertip reaches the basket.
+            const platform::Vec3 tip = pointing().from;
+            EXPECT_EQ(platform::ui::TouchRouter::topmostAt(engine, tip.x, tip.y), &named("BurgerButton"));
+        }
+        follow(pointing());
+        if (now == Step::ServeBurger) {
+            step();
+            servedBeforeTimer = GameManager::Instance()->customerServed == 1 && driver().levelTimerStarted();
+            // Right after a step the hand waits: it shows the next one once the player hesitates.
+            EXPECT_EQ(guide()->handShows(), Step::None);
+            EXPECT_EQ(guide()->step(), Step::TapCoins);
+        }
+    }
+    const std::vector<Step> lessons{Step::TapBuns,         Step::TapPatties,  Step::WaitCooking, Step::DragPattyOntoBun,
+                                    Step::ServeBurger,     Step::TapCoins,    Step::ServeDrink,  Step::TapCoins};
+    EXPECT_EQ(shown, lessons);
+    EXPECT_FALSE(timerBeforeServe) << "the level's time ran before the first serve";
+    EXPECT_TRUE(servedBeforeTimer) << "the first serve did not start the level's time";
+    EXPECT_EQ(mostCustomers, 1) << "more than one customer came during the lessons";
+    EXPECT_EQ(GameManager::Instance()->customerServed, 2);
+    EXPECT_EQ(engine.store().getInt(keys::FirstLevelGuideDone), 1);
+
+    // Done and stored: the level goes on as any other, and its next start teaches nothing.
+    EXPECT_EQ(driver().customersAtOnce, 0);
+    EXPECT_EQ(driver().guidedOrder, "");
+    EXPECT_EQ(guide(), nullptr) << "the finished guide still shows";
+    GameNavigationController::Instance()->PopMenuToState(GameState::GamePlay);
+    engine.settle();
+    step();
+    EXPECT_EQ(guide(), nullptr) << "the guide came back after it was finished";
+    EXPECT_EQ(driver().customersAtOnce, 0);
+}
+
+TEST_F(FirstLevelGuideTest, SkipEndsTheLessonsForGood) {
+    openLevel(1);
+    ASSERT_TRUE(runner.runUntil([&] { return guide()->handShows() == Step::TapBuns; }, 20));
+    EXPECT_FALSE(driver().levelTimerStarted());
+    tapOn("SkipButton");
+
+    EXPECT_EQ(guide(), nullptr) << "the skipped guide still shows";
+    EXPECT_EQ(engine.store().getInt(keys::FirstLevelGuideDone), 1);
+    EXPECT_TRUE(driver().levelTimerStarted()) << "skipped, the level's time starts at once";
+    EXPECT_EQ(driver().customersAtOnce, 0);
+    EXPECT_EQ(driver().guidedOrder, "");
+
+    GameNavigationController::Instance()->PopMenuToState(GameState::GamePlay);
+    engine.settle();
+    step();
+    EXPECT_EQ(guide(), nullptr) << "the guide came back after a skip";
+}
+
+TEST_F(FirstLevelGuideTest, TeachesOnlyLevelOne) {
+    openLevel(2);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(driver().customersAtOnce, 0);
+    EXPECT_FALSE(driver().timerWaitsForFirstServe);
+}
+
+}  // namespace
+}  // namespace tamborly::testing
