@@ -6,6 +6,7 @@
 #include "guide/FirstLevelGuide.hpp"
 #include "kitchen/TableItems.hpp"
 #include "platform/ui/tween.hpp"
+#include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace tamborly::scenes {
@@ -15,7 +16,6 @@ namespace {
 using platform::SceneObject;
 using platform::Vec3;
 
-constexpr int kGuideDepth = 28;             // over held items (20 to 23), under the HUD (30)
 constexpr Vec3 kCaptionAt{60, 215, 0};
 constexpr Vec3 kSkipAt{470, 215, 0};
 constexpr Vec3 kHandFingertip{-32, 52, 0};  // canvas px from the hand picture's centre
@@ -25,7 +25,7 @@ using parts::picture;
 
 void hand(SceneObject& guide, FirstLevelGuide& component) {
     SceneObject& shown = child(guide, "Hand");
-    picture(shown, "guide_hand", kGuideDepth + 1);
+    picture(shown, "guide_hand", depths::guide::kHand);
     auto& motion = shown.addComponent<platform::ui::PositionTween>();
     motion.curve = platform::ui::TweenCurve::EaseInOut;
     motion.setEnabled(false);
@@ -35,13 +35,13 @@ void hand(SceneObject& guide, FirstLevelGuide& component) {
 
 void caption(SceneObject& guide, FirstLevelGuide& component) {
     SceneObject& plate = child(guide, "Caption", kCaptionAt);
-    picture(plate, "hint_plate", kGuideDepth);
-    component.caption = parts::label(child(plate, "Words", {0, 4, 0}), "", 30, kGuideDepth + 1);
+    picture(plate, "hint_plate", depths::guide::kPlate);
+    component.caption = parts::label(child(plate, "Words", {0, 4, 0}), "", 30, depths::guide::kWords);
 }
 
 void skipButton(SceneObject& guide, FirstLevelGuide& component) {
-    SceneObject& skip = parts::button(guide, "SkipButton", kSkipAt, "button_wide_orange", kGuideDepth, {guide, "Skip"}, 0.6f);
-    parts::label(child(skip, "Label", {0, 3, 0}), "Skip", 28, kGuideDepth + 1);
+    SceneObject& skip = parts::button(guide, "SkipButton", kSkipAt, "button_wide_orange", depths::guide::kPlate, {guide, "Skip"}, 0.6f);
+    parts::label(child(skip, "Label", {0, 3, 0}), "Skip", 28, depths::guide::kWords);
     component.skipButton = skip;
 }
 

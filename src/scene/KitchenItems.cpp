@@ -116,10 +116,10 @@ platform::ui::ParticleEmitter& puffs(SceneObject& object, const char* picture, f
 void cookingProgress(SceneObject& meat) {
     SceneObject& bar = child(meat, "progress", {0, -38, 0});
     bar.addComponent<Widget>().setPicture("cook_progress_frame");
-    bar.getComponent<Widget>()->depth = 13;
+    bar.getComponent<Widget>()->depth = depths::meat::kProgressFrame;
     auto& fill = child(bar, "fill").addComponent<Widget>();
     fill.setPicture("cook_progress_fill");
-    fill.depth = 14;
+    fill.depth = depths::meat::kProgressFill;
     fill.setFillAmount(0);
 }
 
