@@ -41,7 +41,7 @@ void buildStore(SceneObject& root) {
     shop.totalEarnedLabel = label(child(total, "Label", {22, 2, 0}), "", 36, kText, kLight);
     picture(child(frame, "Coins", {0, 30, 0}), "coins_tip", kContent, 1.2f);
     label(child(frame, "Offer", {0, -60, 0}), "Watch a video to the end: 500 coins!", 32, kText);
-    wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", "Watch", kContent, {root, "rewardedVideo"});
+    wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", "WATCH", kContent, {root, "rewardedVideo"});
     button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, {root, "onCloseButton"}, 0.75f);
 }
 
@@ -73,8 +73,8 @@ void buildRateUs(SceneObject& root) {
         const char* look = rating == 1 ? "star_filled" : "star_empty";
         button(starsRoot, std::to_string(rating), {90.0f * (rating - 3), 0, 0}, look, kContent, {root, "btnStarClicked"});
     }
-    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "Not now", kContent, {root, "btnNotNow"}, 0.9f);
-    wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "Rate", kContent, {root, "btnRate"}, 0.9f);
+    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "NOT NOW", kContent, {root, "btnNotNow"}, 0.9f);
+    wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "RATE", kContent, {root, "btnRate"}, 0.9f);
 }
 
 void buildDailyBonus(SceneObject& root) {
