@@ -37,30 +37,33 @@ using platform::ui::Label;
 using platform::ui::PositionTween;
 using platform::ui::Widget;
 
-// Per-level tables, index level - 1. Level 1 is a new player's first: a full patience bar lasts
-// about a minute and a customer is due every 5 s. Each level takes an equal step off both, down
-// to level 50: half a minute of patience and a customer every 2 s (the driver shortens the
-// interval by 0.01 s a tick, to 1 s at the least). A full bar runs out after 332 waits, so
-// a staying time is the patience in seconds / 332 (the customer counts its steps from the
-// first, so frames do not round them). Level 50 stays winnable: its goal, 540 coins in 18 minutes, asks for a paid customer
-// every 20 s while four wait at a time, each for half a minute, in a kitchen upgraded by then.
+// Per-level tables, index level - 1, tuned with scripts/balance so that a player who thinks a
+// second or so before each move wins every level at the first try, with three stars ever
+// more rarely, and one who thinks two seconds gets past level 20. A full bar runs out after
+// 332 waits, so a staying time is the patience in seconds / 332 (the customer counts its steps
+// from the first, so frames do not round them): two minutes in level 1, 0.95 s less each
+// level, 73.5 s in level 50. Customers come every 5 s in level 1 to 4 s in level 50 (the
+// driver shortens the interval by 0.01 s a tick, to 1 s at the least): a slot freed is soon
+// taken, so how fast the player serves sets the pace, and a longer wait would leave a level's
+// time too short for its customers.
 constexpr std::array<float, 50> kSpawningTimes{
-    5.00f, 4.94f, 4.88f, 4.82f, 4.76f, 4.69f, 4.63f, 4.57f, 4.51f, 4.45f,
-    4.39f, 4.33f, 4.27f, 4.20f, 4.14f, 4.08f, 4.02f, 3.96f, 3.90f, 3.84f,
-    3.78f, 3.71f, 3.65f, 3.59f, 3.53f, 3.47f, 3.41f, 3.35f, 3.29f, 3.22f,
-    3.16f, 3.10f, 3.04f, 2.98f, 2.92f, 2.86f, 2.80f, 2.73f, 2.67f, 2.61f,
-    2.55f, 2.49f, 2.43f, 2.37f, 2.31f, 2.24f, 2.18f, 2.12f, 2.06f, 2.00f,
+    5.00f, 4.98f, 4.96f, 4.94f, 4.92f, 4.90f, 4.88f, 4.86f, 4.84f, 4.82f,
+    4.80f, 4.78f, 4.76f, 4.73f, 4.71f, 4.69f, 4.67f, 4.65f, 4.63f, 4.61f,
+    4.59f, 4.57f, 4.55f, 4.53f, 4.51f, 4.49f, 4.47f, 4.45f, 4.43f, 4.41f,
+    4.39f, 4.37f, 4.35f, 4.33f, 4.31f, 4.29f, 4.27f, 4.24f, 4.22f, 4.20f,
+    4.18f, 4.16f, 4.14f, 4.12f, 4.10f, 4.08f, 4.06f, 4.04f, 4.02f, 4.00f,
 };
 constexpr std::array<float, 50> kStayingTimes{
-    0.181f, 0.179f, 0.177f, 0.175f, 0.173f, 0.172f, 0.170f, 0.168f, 0.166f, 0.164f,
-    0.162f, 0.160f, 0.159f, 0.157f, 0.155f, 0.153f, 0.151f, 0.149f, 0.148f, 0.146f,
-    0.144f, 0.142f, 0.140f, 0.138f, 0.136f, 0.135f, 0.133f, 0.131f, 0.129f, 0.127f,
-    0.125f, 0.124f, 0.122f, 0.120f, 0.118f, 0.116f, 0.114f, 0.112f, 0.111f, 0.109f,
-    0.107f, 0.105f, 0.103f, 0.101f, 0.100f, 0.098f, 0.096f, 0.094f, 0.092f, 0.090f,
+    0.3614f, 0.3586f, 0.3557f, 0.3529f, 0.3500f, 0.3472f, 0.3443f, 0.3414f, 0.3386f, 0.3357f,
+    0.3329f, 0.3300f, 0.3271f, 0.3243f, 0.3214f, 0.3186f, 0.3157f, 0.3129f, 0.3100f, 0.3071f,
+    0.3043f, 0.3014f, 0.2986f, 0.2957f, 0.2928f, 0.2900f, 0.2871f, 0.2843f, 0.2814f, 0.2786f,
+    0.2757f, 0.2728f, 0.2700f, 0.2671f, 0.2643f, 0.2614f, 0.2585f, 0.2557f, 0.2528f, 0.2500f,
+    0.2471f, 0.2443f, 0.2414f, 0.2385f, 0.2357f, 0.2328f, 0.2300f, 0.2271f, 0.2242f, 0.2214f,
 };
 
-// New dishes as the game goes on: the first level whose orders may ask for each topping.
-constexpr CustomerHandler::toppingUnlockLevels kToppingsFromLevel{.salad = 6, .tomato = 20, .ketchup = 12};
+// New dishes as the game goes on: the first level whose orders may ask for each topping. Each
+// adds a move to its orders; tomato adds two (the dispenser, then the slice).
+constexpr CustomerHandler::toppingUnlockLevels kToppingsFromLevel{.salad = 8, .tomato = 26, .ketchup = 16};
 constexpr std::size_t kMenuBoardPlaces = 7;  // every dish that can be on the menu at once
 
 constexpr int kCharacters = 9;  // pictures "0" .. "8"; 5 is the lady

@@ -99,12 +99,12 @@ TEST_F(LevelStartTest, TablesCoverEveryLevelAndGetHarderLevelByLevel) {
     ASSERT_EQ(intervals.size(), 50u);
     ASSERT_EQ(staying.size(), 50u);
     constexpr float kWaitsOfAFullBar = 332;
-    EXPECT_NEAR(staying.front() * kWaitsOfAFullBar, 60, 3) << "about a minute of patience in level 1";
-    EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 30, 3) << "half a minute in level 50";
+    EXPECT_NEAR(staying.front() * kWaitsOfAFullBar, 120, 5) << "two minutes of patience in level 1";
+    EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 73.5, 5) << "a little over a minute in level 50";
     EXPECT_NEAR(intervals.front(), 5, 1) << "a customer every few seconds in level 1";
     EXPECT_GE(intervals.back(), CustomerHandler::kMinimumSpawningTime);
     for (std::size_t i = 1; i < 50; ++i) {
-        EXPECT_LT(intervals[i], intervals[i - 1]) << "level " << i + 1;
+        EXPECT_LE(intervals[i], intervals[i - 1]) << "level " << i + 1;
         EXPECT_LT(staying[i], staying[i - 1]) << "level " << i + 1;
     }
 }

@@ -91,8 +91,9 @@ TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
         SCOPED_TRACE("level " + std::to_string(level));
         CustomerHandler& driver = openLevel(level);
         Customer& customer = firstSettled(driver);
+        driver.cancelInvoke("StopLevelTimer");  // early levels end before a full bar runs out
         const double start = now();
-        ASSERT_TRUE(runner.runUntil([&] { return customer.timeOut; }, 90));
+        ASSERT_TRUE(runner.runUntil([&] { return customer.timeOut; }, 150));
         patience.push_back(now() - start);
         const double table = 332.0 * staying[static_cast<std::size_t>(level - 1)];
         EXPECT_GE(patience.back(), table - 1e-3);
@@ -168,7 +169,7 @@ TEST_F(PatienceTest, TheAngryLineComesOnceAndEveryLineInTheCustomersVoice) {
 }
 
 TEST_F(PatienceTest, AFrozenClockStopsPatienceSpawningAndWalking) {
-    CustomerHandler& driver = openLevel(1);
+    CustomerHandler& driver = openLevel(3);  // its time outlasts a full bar
     runner.runUntil([&] { return !customersOf(driver).empty(); }, 6);
     Customer& customer = *customersOf(driver).front();
     const float walkingAt = customer.object().localPosition.x;
@@ -188,10 +189,9 @@ TEST_F(PatienceTest, AFrozenClockStopsPatienceSpawningAndWalking) {
     EXPECT_FALSE(customer.timeOut);
 
     engine.setTimeScale(1);
-    runner.runUntil([&] { return customer.timeOut; }, 90);
-    const double fullPatience = 332.0 * customer.cutomerStayingTime[0];
-    EXPECT_NEAR(now() - start, fullPatience, 1.0 / 60) << "the frozen minutes did not count";
-    EXPECT_NEAR(fullPatience, 60, 2) << "about a minute in level 1";
+    runner.runUntil([&] { return customer.timeOut; }, 150);
+    ASSERT_TRUE(customer.timeOut);
+    EXPECT_NEAR(now() - start, 332.0 * customer.cutomerStayingTime[2], 1.0 / 60) << "the frozen minutes did not count";
 }
 
 TEST_F(PatienceTest, ACompletedOrderNeverTimesOut) {

@@ -148,7 +148,7 @@ TEST_F(SpawningTest, CharactersOnScreenAreNeverSharedAndReturnWhenTheirCustomerG
         shown.insert(driver.customerTexture.begin(), driver.customerTexture.end());
         poolAndShownAreEveryCharacter = poolAndShownAreEveryCharacter && shown == std::multiset<std::string>(driver.customeTextureBackUp.begin(), driver.customeTextureBackUp.end());
         return false;
-    }, 150);
+    }, 400);
     EXPECT_TRUE(allDistinct);
     EXPECT_TRUE(poolAndShownAreEveryCharacter);
     EXPECT_GE(manager().customerLost, 8) << "customers time out and free their slots";
