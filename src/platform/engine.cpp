@@ -160,7 +160,7 @@ void Engine::runStarts() {
 void Engine::runFrame(float unscaledDeltaSeconds) {
     const float unscaled = unscaledDeltaSeconds > 0 ? unscaledDeltaSeconds : 0;
     time_.unscaledDeltaTime = unscaled;
-    time_.deltaTime = unscaled * time_.timeScale;
+    time_.deltaTime = std::min(unscaled * time_.timeScale, Time::kMaxFrameSeconds);
     time_.unscaledTime += unscaled;
     time_.time += time_.deltaTime;
     ++time_.frameCount;

@@ -161,4 +161,15 @@ TEST_F(LevelEndTest, TheLevelEndsByTimeWithTheResultsTwoSecondsLater) {
     EXPECT_EQ(tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins), balance);
 }
 
+// A stall (a window dragged, a tab in the background) reaches the clocks as a quarter second.
+TEST_F(LevelEndTest, AStalledFrameMovesTheLevelTimerAQuarterSecondAtMost) {
+    CustomerHandler& driver = openLevel(1);
+    runner.runUntil([&] { return driver.isInvoking("StopLevelTimer"); }, 6);
+    const double before = now();
+    for (int i = 0; i < 10; ++i) engine.runFrame(10);  // longer than the level's 100 s, in all
+    EXPECT_LE(now() - before, 10 * 0.25 + 1e-6);
+    EXPECT_FALSE(manager().gameOver) << "the level's time is not spent by a stall";
+    EXPECT_TRUE(driver.isInvoking("StopLevelTimer"));
+}
+
 }  // namespace
