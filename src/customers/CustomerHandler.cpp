@@ -467,8 +467,15 @@ void CustomerHandler::PushToCongratulationsPanel() {
     }
     storeExperience();  // with the points the last piles booked
     manager->levelWin = manager->coinsEarned >= manager->goalCoins;
-    engine().store().setInt(keys::LevelNumberofStars(std::max(manager->currentLevel - 1, 0)), manager->starsCount);
+    storeBestStars(std::max(manager->currentLevel - 1, 0), manager->starsCount);
     if (GameNavigationController* navigation = GameNavigationController::Instance()) navigation->PushPanel(GameState::LevelComplete);
+}
+
+// A replay for fun never takes back the stars the grid has shown; the results show this play's.
+void CustomerHandler::storeBestStars(int levelIndex, int earned) {
+    platform::SettingsStore& store = engine().store();
+    const std::string key = keys::LevelNumberofStars(levelIndex);
+    store.setInt(key, std::max(store.getInt(key), earned));
 }
 
 }  // namespace tamborly

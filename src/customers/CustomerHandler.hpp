@@ -139,6 +139,7 @@ private:
     void showGuidedOrder(platform::SceneObject& bubble);
     void showDigit(const platform::Ref<platform::ui::Widget>& place, int digit);
     void storeExperience();
+    void storeBestStars(int levelIndex, int earned);
 
     bool levelEnded_ = false;  // the level ends once, by time or by its customer count
     bool levelTimerStarted_ = false;

@@ -1,9 +1,11 @@
 // Payment and the level's end: a pile books once, 1.5 s after its tap; the coin counter, the
 // coin bar and its stars; penalties; experience; the level ending once, by time or by count.
 #include "customers_fixture.hpp"
+#include "ads/LocalAdService.hpp"
 #include "customers/DeactiveParticle.hpp"
 #include "kitchen/TableItems.hpp"
 #include "menus/LevelCompletePanel.hpp"
+#include "menus/SelectionScreen.hpp"
 #include "platform/settings_store.hpp"
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
@@ -35,6 +37,21 @@ protected:
         return shown;
     }
     bool resultsShown() const { return engine.findComponent<tamborly::LevelCompletePanel>() != nullptr; }
+    // Taps the results' button of that name, and closes the advert that may come, as a player would.
+    void leaveResultsBy(const std::string& button) {
+        const auto* results = engine.findComponent<tamborly::LevelCompletePanel>();
+        ASSERT_NE(results, nullptr);
+        const SceneObject* found = results->object().findChild(button);
+        ASSERT_NE(found, nullptr) << button;
+        tapOn(*found);
+        step(2);
+        const auto* ads = engine.findComponent<tamborly::LocalAdService>();
+        if (const SceneObject* card = ads ? ads->fullScreenCard() : nullptr) {
+            runner.runFor(tamborly::LocalAdService::kInterstitialClosableAfterSeconds + 0.1);
+            tapOn(*card->findChild(tamborly::LocalAdService::Part::CloseButton));
+            step(2);
+        }
+    }
 };
 
 TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
@@ -170,6 +187,26 @@ TEST_F(LevelEndTest, AStalledFrameMovesTheLevelTimerAQuarterSecondAtMost) {
     EXPECT_LE(now() - before, 10 * 0.25 + 1e-6);
     EXPECT_FALSE(manager().gameOver) << "the level's time is not spent by a stall";
     EXPECT_TRUE(driver.isInvoking("StopLevelTimer"));
+}
+
+TEST_F(LevelEndTest, AReplayWithFewerStarsKeepsTheBestOnTheGridAndShowsItsOwn) {
+    CustomerHandler& driver = openLevel(1);
+    engine.store().setInt(keys::LevelNumberofStars(0), 3);  // won with three stars before
+    manager().starsCount = 1;
+    driver.customerCounter = driver.maxCutomer;
+    ASSERT_TRUE(runner.runUntil([&] { return resultsShown(); }, 10));
+    const auto& results = *engine.findComponent<tamborly::LevelCompletePanel>();
+    EXPECT_EQ(results.stars[0]->getComponent<platform::ui::Widget>()->pictureName, results.filledStar[0]);
+    EXPECT_NE(results.stars[1]->getComponent<platform::ui::Widget>()->pictureName, results.filledStar[1]) << "this play's one star";
+    EXPECT_EQ(engine.store().getInt(keys::LevelNumberofStars(0)), 3);
+
+    leaveResultsBy("NextButton");
+    const auto* grid = engine.findComponent<tamborly::SelectionScreen>();
+    ASSERT_NE(grid, nullptr);
+    const SceneObject& starHolder = *grid->gridITems[0]->child(4);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(starHolder.child(k)->getComponent<platform::ui::Widget>()->pictureName, grid->filledStar[k]) << "star " << k;
+    }
 }
 
 }  // namespace
