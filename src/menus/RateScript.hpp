@@ -15,7 +15,8 @@ namespace tamborly {
 class RateScript : public BasePanel {
 public:
     static constexpr const char* kApplicationIdentifier = "org.tamborly.game";
-    static constexpr const char* kStorePage = "market://details?id=";
+    // An https page opens in the browser build and on any desktop; a store scheme needs a handler.
+    static constexpr const char* kStorePage = "https://store.tamborly.org/details?id=";
     static constexpr const char* kMailSubject = "Deficiencies in Tamborly ";
     static constexpr const char* kMailBody = "Hello! Following is what I think can improve the game \n";
 

@@ -26,7 +26,7 @@ constexpr float kRate[] = {125, -115};
 constexpr float kNotNow[] = {-125, -115};
 float starX(int rating) { return 90.0f * (rating - 3); }
 
-const std::string kStorePageLink = "market://details?id=org.tamborly.game";
+const std::string kStorePageLink = "https://store.tamborly.org/details?id=org.tamborly.game";
 const std::string kMailLink =
     "mailto:feedback@tamborly.org?subject=Deficiencies%20in%20Tamborly%20"
     "&body=Hello%21%20Following%20is%20what%20I%20think%20can%20improve%20the%20game%20%0a";
