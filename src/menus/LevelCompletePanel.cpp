@@ -33,7 +33,7 @@ platform::SceneObject* runningLevel() {
 }  // namespace
 
 void LevelCompletePanel::onCreate() {
-    if (platform::AdService* ads = platform::AdService::Instance()) ads->showInterstitial();
+    leaving_ = false;
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     showResult(manager->levelWin, manager->currentLevel);
@@ -85,6 +85,36 @@ void LevelCompletePanel::showStars(int count) {
 
 void LevelCompletePanel::onClickMainMenuButton(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
+    leaveAfterAdvert(&LevelCompletePanel::toMainMenu);
+}
+
+void LevelCompletePanel::onClickRestartButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    leaveAfterAdvert(&LevelCompletePanel::toRestart);
+}
+
+void LevelCompletePanel::onClickNextButton(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    leaveAfterAdvert(&LevelCompletePanel::toGrid);
+}
+
+// The results and their stars are seen whole; the advert comes between them and what the
+// player chose, and the way out is taken once it has closed (the service answers at once,
+// a frame later, when it shows none). One way out per results: later taps do nothing.
+void LevelCompletePanel::leaveAfterAdvert(void (LevelCompletePanel::*wayOut)()) {
+    if (leaving_) return;
+    leaving_ = true;
+    platform::AdService* ads = platform::AdService::Instance();
+    if (!ads) {
+        (this->*wayOut)();
+        return;
+    }
+    ads->showInterstitial([results = platform::Ref<LevelCompletePanel>(*this), wayOut] {
+        if (LevelCompletePanel* panel = results.get()) (panel->*wayOut)();
+    });
+}
+
+void LevelCompletePanel::toMainMenu() {
     engine().setTimeScale(1);
     if (auto* navigation = GameNavigationController::Instance()) {
         navigation->PopMenu();
@@ -93,8 +123,7 @@ void LevelCompletePanel::onClickMainMenuButton(platform::SceneObject& obj) {
 }
 
 // The gameplay panel is made again: the same level starts over.
-void LevelCompletePanel::onClickRestartButton(platform::SceneObject& obj) {
-    obj.localScale = {1, 1, 1};
+void LevelCompletePanel::toRestart() {
     if (auto* navigation = GameNavigationController::Instance()) {
         navigation->PopMenu();
         navigation->PushPanel(GameState::GamePlay);
@@ -102,8 +131,7 @@ void LevelCompletePanel::onClickRestartButton(platform::SceneObject& obj) {
 }
 
 // The grid is made again and shows the new lock states and stars.
-void LevelCompletePanel::onClickNextButton(platform::SceneObject& obj) {
-    obj.localScale = {1, 1, 1};
+void LevelCompletePanel::toGrid() {
     engine().setTimeScale(1);
     if (auto* navigation = GameNavigationController::Instance()) {
         navigation->PopMenu();

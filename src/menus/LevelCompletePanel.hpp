@@ -1,7 +1,7 @@
 // LevelCompletePanel.hpp - the results of a level, shown once per level end: title, the five
 // numbers, up to three stars with their sound, the next level unlocked on a win, and the
-// level's coins and tips added to the stored balance (won or lost), after asking for an
-// interstitial advert. Its buttons lead to the main menu, a restart, or the level grid.
+// level's coins and tips added to the stored balance (won or lost). Its buttons lead to the
+// main menu, a restart, or the level grid, after an interstitial advert asked for on the way.
 #pragma once
 
 #include "navigation/BasePanel.hpp"
@@ -49,6 +49,12 @@ private:
     void showNumbers(int coins, int tips, int served, int lost);
     void creditOnce(int earned);
     void showStars(int count);
+    void leaveAfterAdvert(void (LevelCompletePanel::*wayOut)());
+    void toMainMenu();
+    void toRestart();
+    void toGrid();
+
+    bool leaving_ = false;  // a way out was chosen; the advert may still be showing
 };
 
 }  // namespace tamborly

@@ -1,9 +1,11 @@
 // The house ad service's rules (initialised once, never during a level, 60 s between
 // full-screen adverts, an interstitial closable after 2 s that takes every touch, its own
-// seeded generator) and the ad manager's reward.
+// seeded generator), the interstitial on the way out of a level's results, and the ad
+// manager's reward.
 #include "ads/AdManager.hpp"
 #include "ads/VideoReward.hpp"
 #include "ads/ads_fixture.hpp"
+#include "menus/LevelCompletePanel.hpp"
 #include "platform/ui/label.hpp"
 
 #include <optional>
@@ -27,6 +29,30 @@ protected:
         return [this](bool completed, const std::string&) { reported = completed; };
     }
     std::optional<bool> reported;  // nullopt until a report came
+
+    // A level of the grid played to its end, as the level driver ends one: the results pushed.
+    void endALevel() {
+        navigation->PopMenuToState(GameState::MainMenu);
+        navigation->PushPanel(GameState::SelectionScene);
+        manager->currentLevel = 1;
+        navigation->PushPanel(GameState::GamePlay);
+        step(2);
+        manager->gameOver = true;
+        navigation->PushPanel(GameState::LevelComplete);
+        step(2);
+    }
+    void tapResults(const char* button) {
+        const auto* results = shownPanel<tamborly::LevelCompletePanel>(GameState::LevelComplete);
+        ASSERT_NE(results, nullptr);
+        const platform::Vec3 at = platform::ui::worldToCanvas(results->object().findChild(button)->worldPosition());
+        runner.tap(at.x, at.y);
+        step(2);
+    }
+    void tapAdvertClose() {
+        const platform::Vec3 at = platform::ui::worldToCanvas(service->fullScreenCard()->findChild("CloseButton")->worldPosition());
+        runner.tap(at.x, at.y);
+        step(2);
+    }
 };
 
 TEST_F(AdServiceTest, InitialisingAgainDoesNothingAndNothingShowsBeforeIt) {
@@ -206,6 +232,38 @@ TEST_F(AdServiceTest, AVideoReportedTwiceOrLateIsCreditedOnce) {
         step();
         EXPECT_EQ(balance(), "1000") << c.name;
         EXPECT_EQ(top(), c.topAfter) << c.name;
+    }
+}
+
+// The results and their stars are seen whole; the advert comes when the player leaves them,
+// and never sooner than 60 s after the last one.
+TEST_F(AdServiceTest, TheInterstitialComesWhenThePlayerLeavesTheResultsNotOverThem) {
+    struct Case {
+        const char* button;
+        double waitFirst;  // seconds of the level before it ends
+        bool advert;
+        GameState leadsTo;
+    };
+    const Case cases[] = {
+        {"NextButton", 0, true, GameState::SelectionScene},
+        {"RestartButton", 5, false, GameState::GamePlay},  // 60 s have not passed since the last
+        {"MainMenuButton", 61, true, GameState::MainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        endALevel();
+        wait(c.waitFirst);
+        EXPECT_EQ(service->fullScreenCard(), nullptr) << "nothing over the results";
+        tapResults(c.button);
+        if (c.advert) {
+            ASSERT_NE(service->fullScreenCard(), nullptr);
+            EXPECT_EQ(top(), GameState::LevelComplete) << "the way out waits for the advert";
+            tapResults(c.button);  // a tap again lands on the card
+            wait(tamborly::LocalAdService::kInterstitialClosableAfterSeconds);
+            tapAdvertClose();
+        }
+        EXPECT_EQ(service->fullScreenCard(), nullptr);
+        EXPECT_EQ(top(), c.leadsTo);
     }
 }
 

@@ -158,17 +158,17 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
         game.frame();
     }
     ASSERT_TRUE(shows(tamborly::GameState::LevelComplete)) << "the bot did not finish level 1";
+    seconds(2.5);  // the stars have come in
+    picture("results-won");
+
+    tap("LevelCompletePanel", "RestartButton");  // the advert comes on the way out
     seconds(2.5);  // the interstitial can be closed after 2 s
     picture("advert-interstitial");
     tap("AdInterstitial", "CloseButton");
-    picture("results-won");
-
-    tap("LevelCompletePanel", "RestartButton");
     for (double end = engine().time().unscaledTime + 300; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) game.frame();
     ASSERT_TRUE(shows(tamborly::GameState::LevelComplete)) << "an unplayed level 1 never ended";
     EXPECT_FALSE(tamborly::GameManager::Instance()->levelWin);
     seconds(2.5);
-    tap("AdInterstitial", "CloseButton");
     picture("results-lost");
 }
 

@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, StartUpTurnsThePauseKeyOffAndStartsTheMenuMusic) {
     EXPECT_FALSE(mainMenu().isInvoking("hoverInSound"));
 }
 
-TEST_F(MainMenuTest, TheMenuStartsTheAdServiceAndTheResultsAskForAnInterstitial) {
+TEST_F(MainMenuTest, TheMenuStartsTheAdServiceAndLeavingTheResultsAsksForAnInterstitial) {
     engine.registerScene("WithAds", [](platform::Engine& e) {
         tamborly::scenes::buildAds(e, 7);
         tamborly::testing::buildMenuScene(e);
@@ -66,6 +66,8 @@ TEST_F(MainMenuTest, TheMenuStartsTheAdServiceAndTheResultsAskForAnInterstitial)
     push(GameState::GamePlay);
     ASSERT_EQ(ads->fullScreenCard(), nullptr);
     push(GameState::LevelComplete);
+    EXPECT_EQ(ads->fullScreenCard(), nullptr) << "the results are seen first";
+    tap("NextButton", &panel<tamborly::BasePanel>(GameState::LevelComplete)->object());
     EXPECT_NE(ads->fullScreenCard(), nullptr);
 }
 
