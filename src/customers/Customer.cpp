@@ -2,6 +2,7 @@
 #include "customers/Customer.hpp"
 
 #include "customers/CustomerVoice.hpp"
+#include "customers/OrderListITem.hpp"
 #include "customers/PerLevel.hpp"
 #include "platform/ui/tween.hpp"
 #include "state/GameManager.hpp"
@@ -73,6 +74,23 @@ void Customer::StartTime() {
     }
     if (SceneObject* shown = orderList.get()) shown->setActive(true);
     startRoutine(StartOrderTime());
+}
+
+bool Customer::takeDropped(SceneObject& item, platform::Vec3 world) {
+    const SceneObject* bubble = orderList.get();
+    if (!bubble || !bubble->activeInHierarchy()) return false;  // not waiting for an order
+    const Widget* character = characterWidget();
+    bool over = character && character->covers(world);
+    for (const SceneObject* part : bubble->children()) {
+        const auto* picture = part->getComponent<Widget>();
+        over = over || (picture && part->activeInHierarchy() && picture->covers(world));
+    }
+    if (!over) return false;
+    for (const auto& place : listITems) {
+        auto* order = place ? place->getComponent<OrderListITem>() : nullptr;
+        if (order && order->offer(item)) return true;
+    }
+    return false;
 }
 
 // Each step falls due one staying time after the one before, counted from the first step, and

@@ -69,6 +69,9 @@ public:
     void OrderSound();
     void checkOrderSOund();
     void OrderCompleted();  // one item of the order served
+    // Serves a dropped `item` to the order place waiting for its kind, when `world` lies over
+    // the character or its order bubble; true when it was served.
+    bool takeDropped(platform::SceneObject& item, platform::Vec3 world);
 
     TAMBORLY_METHODS(platform::bindMethod<&Customer::ArrivedAtSlot>("ArrivedAtSlot"),
                      platform::bindMethod<&Customer::waitingSound>("waitingSound"),

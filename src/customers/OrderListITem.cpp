@@ -36,12 +36,14 @@ int OrderListITem::voiceNumber() const {
     return component ? component->voiceNumber() : 1;
 }
 
-void OrderListITem::onTriggerEnter(platform::BoxVolume& other) {
-    SceneObject& item = other.object();
+void OrderListITem::onTriggerEnter(platform::BoxVolume& other) { offer(other.object()); }
+
+bool OrderListITem::offer(SceneObject& item) {
     // An item spent elsewhere this frame (served, binned) still touches until the frame ends.
-    if (item.tag.empty() || item.tag != object().tag || !kitchen::isLive(item) || !object().activeInHierarchy()) return;
-    if (levelEnded()) return;  // the orders close with the level: a serve now would never be paid
+    if (item.tag.empty() || item.tag != object().tag || !kitchen::isLive(item) || !object().activeInHierarchy()) return false;
+    if (levelEnded()) return false;  // the orders close with the level: a serve now would never be paid
     serve(item);
+    return true;
 }
 
 void OrderListITem::serve(SceneObject& item) {

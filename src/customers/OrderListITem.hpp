@@ -18,6 +18,9 @@ public:
     platform::Ref<platform::SceneObject> cutomer;              // the customer's root
     bool isLadyCustomer = false;
 
+    // Serves `item` when it is live and of this place's kind while the place waits; true then.
+    bool offer(platform::SceneObject& item);
+
     void onTriggerEnter(platform::BoxVolume& other) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
 
+#include "customers/ServeOnRelease.hpp"
 #include "kitchen/Burger.hpp"
 #include "kitchen/BurgerParent.hpp"
 #include "kitchen/CoffeCup.hpp"
@@ -61,8 +62,9 @@ struct Shape {
     const char* release = "onReleased";
 };
 
-// Root and child 0 of an item. The root has no picture: it is the handle the finger takes
-// (one depth above the picture, so a touch always finds it), and both levels hear the touch.
+// Root and child 0 of a servable item. The root has no picture: it is the handle the finger
+// takes (one depth above the picture, so a touch always finds it), and both levels hear the
+// touch; let go over a waiting customer, it is served.
 template <typename RootClass, typename ItemClass>
 ItemClass& item(SceneObject& root, const Shape& shape) {
     handle(root, shape.box, shape.depth + 1);
@@ -73,6 +75,7 @@ ItemClass& item(SceneObject& root, const Shape& shape) {
     auto& component = proper.addComponent<ItemClass>();
     passTouches(root, root, shape.press, shape.release);
     passTouches(root, proper, shape.press, shape.release);
+    root.addComponent<ServeOnRelease>();  // after the release handlers: the item has settled
     return component;
 }
 

@@ -1,9 +1,10 @@
 // Serving: a matching item dragged into an order place is served once (place freed, item gone,
-// place hidden, the bar topped up), a wrong one passes by, and the completed order pays plain
-// or with a tip by the patience left.
+// place hidden, the bar topped up), or let go anywhere over its customer; a wrong one passes
+// by, and the completed order pays plain or with a tip by the patience left.
 #include "customers_fixture.hpp"
 #include "kitchen/Fries.hpp"
 #include "kitchen/TableItems.hpp"
+#include "platform/ui/canvas.hpp"
 #include "scene/KitchenItems.hpp"
 
 namespace {
@@ -136,6 +137,39 @@ TEST_F(ServingTest, NothingIsServedOnceTheLevelHasEnded) {
     EXPECT_EQ(customer.orderListCounter, 0) << "the orders closed with the level";
     EXPECT_EQ(manager().customerServed, 0);
     EXPECT_TRUE(driver.coinsParent->children().size() <= 1) << "no pile that nobody could collect";  // the sparkle stays
+}
+
+TEST_F(ServingTest, AMatchingItemLetGoOverTheCustomerIsServed) {
+    struct Case {
+        const char* where;
+        platform::Vec3 fromCharacter;  // canvas px from the character's centre
+        const platform::Template& (*item)();
+        const char* kind;
+        bool served;
+    };
+    const Case cases[] = {
+        {"on the customer", {0, 0, 0}, tamborly::scenes::simpleFries, "Fries", true},  // a portion rides 72 px over the finger
+        {"between two customers", {150, 0, 0}, tamborly::scenes::simpleFries, "Fries", false},
+        {"a wrong kind on the customer", {0, 0, 0}, tamborly::scenes::simpleBurger, "MeatBurger", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        CustomerHandler& driver = openLevel(1);
+        Customer& customer = settledWithOrder(driver, {"Fries"});
+        const platform::Vec3 target = platform::ui::worldToCanvas(customer.object().child(0)->worldPosition()) + c.fromCharacter;
+        const platform::Vec3 start = target + platform::Vec3{40, 0, 0};  // picked up just beside, away from the bubble
+        SceneObject& root = platform::ui::addChild(*engine.findWithTag("TableItems"), c.item());
+        root.child(0)->tag = c.kind;
+        root.setWorldPosition(platform::ui::canvasToWorld(start.x, start.y));
+        const platform::Ref<SceneObject> item(root);
+        step(2);
+        runner.drag(start.x, start.y, target.x, target.y);
+        step(3);
+        SceneObject* order = orderItems(customer.object())[0];
+        EXPECT_EQ(customer.orderListCounter, c.served ? 1 : 0);
+        EXPECT_EQ(order->activeSelf(), !c.served);
+        EXPECT_EQ(static_cast<bool>(item), !c.served);
+    }
 }
 
 }  // namespace

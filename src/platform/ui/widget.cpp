@@ -1,7 +1,10 @@
 // widget.cpp - pictures and fill amounts.
 #include "platform/ui/widget.hpp"
 
+#include "platform/scene_object.hpp"
 #include "platform/ui/atlas.hpp"
+
+#include <cmath>
 
 namespace platform::ui {
 
@@ -17,6 +20,11 @@ void Widget::makePixelPerfect() {
         width = size->width;
         height = size->height;
     }
+}
+
+bool Widget::covers(Vec3 world) const {
+    const Vec3 local = object().toLocal(world);
+    return std::abs(local.x) <= width / 2 && std::abs(local.y) <= height / 2;
 }
 
 }  // namespace platform::ui

@@ -23,6 +23,8 @@ public:
     void setPicture(std::string name);
     // Sizes the widget to its picture's pixel size (unchanged for a picture the assets lack).
     void makePixelPerfect();
+    // Whether a world point lies on the widget's rectangle, as it is drawn.
+    bool covers(Vec3 world) const;
 
 private:
     float fillAmount_ = 1;
