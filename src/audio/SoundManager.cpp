@@ -132,6 +132,7 @@ void SoundManager::PlayCabbageSound() { playOneShot(cabbageSound); }
 void SoundManager::PlayTomatoSound() { playOneShot(tomatoSound); }
 void SoundManager::PlayKetchupSound() { playOneShot(ketchupSound); }
 void SoundManager::PlayDustbinSound() { playOneShot(dustbinSound); }
+void SoundManager::PlayServeSound() { playOneShot(coffeServerSound); }
 void SoundManager::PlayLevelStartSound() {}
 
 // ---- voices ----

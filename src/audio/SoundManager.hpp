@@ -158,6 +158,7 @@ public:
     void PlayTomatoSound();
     void PlayKetchupSound();
     void PlayDustbinSound();
+    void PlayServeSound();  // an order item handed over
     void PlayLevelStartSound();  // the level start has no sound
 
     // ---- voices: the clip for the customer's voice number (0 the lady, 1 anyone else) ----
@@ -255,6 +256,7 @@ public:
                      platform::bindMethod<&SoundManager::PlayTomatoSound>("PlayTomatoSound"),
                      platform::bindMethod<&SoundManager::PlayKetchupSound>("PlayKetchupSound"),
                      platform::bindMethod<&SoundManager::PlayDustbinSound>("PlayDustbinSound"),
+                     platform::bindMethod<&SoundManager::PlayServeSound>("PlayServeSound"),
                      platform::bindMethod<&SoundManager::PlayLevelStartSound>("PlayLevelStartSound"))
 
 protected:

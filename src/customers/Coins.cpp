@@ -3,6 +3,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "kitchen/KitchenItem.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/template_child.hpp"
 #include "platform/ui/widget.hpp"
@@ -30,6 +31,8 @@ bool Coins::release() {
     if (!kitchen::isLive(object())) return false;
     kitchen::setTouchable(object(), false);
     sparkle();
+    const auto* picture = object().getComponent<platform::ui::Widget>();
+    showAmount(worthOf(picture ? picture->pictureName : std::string_view()));
     releaseEffect();
     return true;
 }
@@ -45,6 +48,15 @@ void Coins::sparkle() {
     effect->setWorldPosition(object().worldPosition());
     effect->setActive(true);
     if (auto* particles = effect->getComponent<platform::ui::ParticleEmitter>()) particles->burst(kSparkles);
+}
+
+void Coins::showAmount(int coins) {
+    SceneObject* parent = coinsParent.get();
+    if (!parent || !amountShown.build) return;
+    SceneObject& shown = platform::ui::addChild(*parent, amountShown);
+    shown.setWorldPosition(object().worldPosition());
+    if (auto* words = shown.getComponent<platform::ui::Label>()) words->text = "+" + std::to_string(coins);
+    shown.setActive(true);
 }
 
 void Coins::releaseEffect() {

@@ -7,15 +7,23 @@
 #include "platform/engine.hpp"
 #include "platform/ref.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace tamborly {
 
 class Coins : public platform::Component {
 public:
+    static constexpr int kPlainCoins = 10;    // a plain pile
+    static constexpr int kTipPileCoins = 15;  // a tip pile, its tip included
+    static constexpr int kTip = 5;
+    // What a pile of this picture books: the plain pile's picture is "coins".
+    static int worthOf(std::string_view picture) { return picture == "coins" ? kPlainCoins : kTipPileCoins; }
+
     platform::Ref<platform::SceneObject> coinshingPArticle;  // the sparkle effect
     platform::Ref<platform::SceneObject> coinsParent;        // receives the coin effects
     std::vector<platform::Template> coinsParticles;          // coin effect per slot number
+    platform::Template amountShown;                          // a label floating up from the pile: "+15"
 
     // Sparkles, spends the pile and releases its coin effect, tagged with the pile's picture.
     // False for a pile already collected.
@@ -27,6 +35,7 @@ public:
 private:
     void sparkle();
     void releaseEffect();
+    void showAmount(int coins);
 };
 
 }  // namespace tamborly

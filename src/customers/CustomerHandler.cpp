@@ -398,10 +398,31 @@ void CustomerHandler::UpdateXpLEvel() {
     show(playerTotalXpLevel, std::to_string(manager->PlayerXpLevel));
 }
 
+// The counter counts up (or down) to the coins earned, a few coins a step, so a booking is seen
+// as it lands; shown at once when it is there already.
 void CustomerHandler::showcoins() {
+    if (!countingCoins_) startRoutine(countCoins());
+}
+
+int CustomerHandler::coinsToShow() const {
     const GameManager* manager = GameManager::Instance();
-    if (!manager) return;
-    const int coins = std::clamp(manager->coinsEarned, 0, kShownCoinsAtMost);
+    return manager ? std::clamp(manager->coinsEarned, 0, kShownCoinsAtMost) : shownCoins_;
+}
+
+platform::Routine CustomerHandler::countCoins() {
+    countingCoins_ = true;
+    showCoinDigits(shownCoins_);
+    for (int target = coinsToShow(); shownCoins_ != target; target = coinsToShow()) {
+        const int gap = target - shownCoins_;
+        const int stride = (std::abs(gap) + kCountStrideDivisor - 1) / kCountStrideDivisor;
+        shownCoins_ += gap > 0 ? std::min(stride, gap) : std::max(-stride, gap);
+        showCoinDigits(shownCoins_);
+        co_await platform::waitSeconds(kCountStepSeconds);
+    }
+    countingCoins_ = false;
+}
+
+void CustomerHandler::showCoinDigits(int coins) {
     auto setShown = [](const platform::Ref<Widget>& place, bool on) {
         if (Widget* widget = place.get()) widget->object().setActive(on);
     };

@@ -75,6 +75,8 @@ public:
     static constexpr int kPenaltyCoins = 5;
     static constexpr int kXpPerPile = 3;
     static constexpr int kShownCoinsAtMost = 999;  // three digit places
+    static constexpr float kCountStepSeconds = 0.03f;  // game time between two counts
+    static constexpr int kCountStrideDivisor = 4;      // a count closes a quarter of the gap, at least one coin
     static constexpr float kResultsAfter = 2;      // seconds from the level's end to its results
 
     // What a guided level changes (the first level's lessons set them; every other level
@@ -138,11 +140,16 @@ private:
     platform::SceneObject* putCoinPile(std::string_view coinNumber);
     void showGuidedOrder(platform::SceneObject& bubble);
     void showDigit(const platform::Ref<platform::ui::Widget>& place, int digit);
+    int coinsToShow() const;
+    platform::Routine countCoins();
+    void showCoinDigits(int coins);
     void storeExperience();
     void storeBestStars(int levelIndex, int earned);
 
     bool levelEnded_ = false;  // the level ends once, by time or by its customer count
     bool levelTimerStarted_ = false;
+    int shownCoins_ = 0;        // what the coin counter shows now
+    bool countingCoins_ = false;
 };
 
 }  // namespace tamborly

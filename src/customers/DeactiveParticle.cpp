@@ -2,6 +2,7 @@
 #include "customers/DeactiveParticle.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "customers/Coins.hpp"
 #include "kitchen/TableItems.hpp"
 #include "platform/ui/tween.hpp"
 #include "state/GameManager.hpp"
@@ -12,9 +13,6 @@ using platform::SceneObject;
 
 namespace {
 
-constexpr int kPlainCoins = 10;
-constexpr int kTipPileCoins = 15;
-constexpr int kTip = 5;
 constexpr float kBookAfter = 1.5f;   // seconds of game time
 constexpr float kGoneAfter = 3.5f;
 
@@ -60,12 +58,8 @@ void DeactiveParticle::DeactiveMe() {
 void DeactiveParticle::book() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
-    if (object().tag == "coins") {
-        manager->coinsEarned += kPlainCoins;
-    } else {
-        manager->coinsEarned += kTipPileCoins;
-        manager->tipsEarned += kTip;
-    }
+    manager->coinsEarned += Coins::worthOf(object().tag);
+    if (object().tag != "coins") manager->tipsEarned += Coins::kTip;
 }
 
 void DeactiveParticle::bounceBar() {

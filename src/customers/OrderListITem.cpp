@@ -1,6 +1,7 @@
 // OrderListITem.cpp - the serve on contact.
 #include "customers/OrderListITem.hpp"
 
+#include "audio/SoundManager.hpp"
 #include "customers/Customer.hpp"
 #include "customers/CustomerVoice.hpp"
 #include "kitchen/Burger.hpp"
@@ -10,12 +11,17 @@
 #include "kitchen/KitchenItem.hpp"
 #include "kitchen/TableItems.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
 
 namespace tamborly {
 
 using platform::SceneObject;
+
+namespace {
+constexpr int kServeSparkles = 18;
+}  // namespace
 
 void OrderListITem::onStart() {
     // item -> items -> bubble -> character, whose picture names the character.
@@ -28,6 +34,16 @@ void OrderListITem::onStart() {
 bool OrderListITem::levelEnded() {
     const GameManager* manager = GameManager::Instance();
     return manager && manager->gameOver;
+}
+
+// The serve answers at once where it happened: a burst of sparkles and the serve sound.
+void OrderListITem::celebrate() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayServeSound();
+    SceneObject* burst = serveBurst.get();
+    if (!burst) return;
+    burst->setWorldPosition(object().worldPosition());
+    burst->setActive(true);
+    if (auto* sparkles = burst->getComponent<platform::ui::ParticleEmitter>()) sparkles->burst(kServeSparkles);
 }
 
 int OrderListITem::voiceNumber() const {
@@ -63,6 +79,7 @@ void OrderListITem::serve(SceneObject& item) {
     } else {
         platform::log::errorOnce("OrderListITem.kind:" + item.tag, "a served '" + item.tag + "' belongs to no counter place; none is freed");
     }
+    celebrate();
     engine.destroy(root);  // with the item under it
     if (SceneObject* customer = cutomer.get()) engine.sendUpwards(*customer, "OrderCompleted");
     object().setActive(false);

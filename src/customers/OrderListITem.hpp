@@ -16,6 +16,7 @@ class OrderListITem : public platform::Component {
 public:
     std::vector<platform::Ref<platform::SceneObject>> parents;  // not used
     platform::Ref<platform::SceneObject> cutomer;              // the customer's root
+    platform::Ref<platform::SceneObject> serveBurst;           // sparkles thrown where an item is served
     bool isLadyCustomer = false;
 
     // Serves `item` when it is live and of this place's kind while the place waits; true then.
@@ -29,6 +30,7 @@ protected:
 private:
     static bool levelEnded();
     void serve(platform::SceneObject& item);
+    void celebrate();
     int voiceNumber() const;
 };
 

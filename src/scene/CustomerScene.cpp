@@ -11,6 +11,7 @@
 #include "customers/DeactiveParticle.hpp"
 #include "customers/Goal.hpp"
 #include "customers/OrderListITem.hpp"
+#include "visual/FloatAway.hpp"
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/touch_events.hpp"
 #include "platform/trigger_world.hpp"
@@ -129,6 +130,24 @@ void faces(SceneObject& character) {
     }
 }
 
+// Sparkles thrown where an order item is served; on the character, so they outlive the bubble.
+SceneObject& serveBurst(SceneObject& character) {
+    SceneObject& burst = child(character, "ServeBurst");
+    auto& sparkles = burst.addComponent<platform::ui::ParticleEmitter>();
+    sparkles.pictureName = "sparkle";
+    sparkles.playOnStart = false;
+    sparkles.speedMin = 80;
+    sparkles.speedMax = 200;
+    sparkles.spreadDegrees = 360;
+    sparkles.lifetimeMin = 0.4f;
+    sparkles.lifetimeMax = 0.8f;
+    sparkles.startSize = 30;
+    sparkles.endSize = 6;
+    sparkles.depth = kSparkle;
+    burst.setActive(false);
+    return burst;
+}
+
 // Order items show no picture until an order gives them one.
 SceneObject& orderBubble(SceneObject& character, Customer& customer) {
     SceneObject& bubble = child(character, "OrderBubble", kBubbleAt);
@@ -179,6 +198,9 @@ void buildCustomer(SceneObject& root, const platform::Ref<SceneObject>& levelDri
     strideTween(character);
     customer.orderList = orderBubble(character, customer);
     faces(character);
+    // After the bubble (child 0) and the faces (child 1), which are found by their places.
+    SceneObject& burst = serveBurst(character);
+    for (const auto& item : customer.listITems) item->getComponent<OrderListITem>()->serveBurst = burst;
 
     SceneObject& penalty = child(root, "Penalty", kPenaltyAt);
     picture(penalty, "penalty_minus5", kPenalty);
@@ -255,6 +277,13 @@ struct Payment {
     std::array<platform::Ref<SceneObject>, 3> stars, greystars;
 };
 
+// What a collected pile was worth, rising from it; the pile sets the words.
+void buildCoinAmount(SceneObject& amount) {
+    amount.setActive(false);
+    parts::label(amount, "", 44, kCoinAmount);
+    amount.addComponent<FloatAway>();
+}
+
 // A pile tagged with its slot, on the counter in front of it; its tap is the driver's.
 void buildCoinPile(SceneObject& pile, std::size_t slot, const Payment& payment) {
     pile.setActive(false);
@@ -266,6 +295,7 @@ void buildCoinPile(SceneObject& pile, std::size_t slot, const Payment& payment) 
     coins.coinshingPArticle = payment.sparkle;
     coins.coinsParent = payment.piles;
     coins.coinsParticles = payment.effects;
+    coins.amountShown = {"CoinAmount", buildCoinAmount};
     pile.addComponent<platform::ui::TouchEvents>().clickHandler = {payment.driver, "CollectCoins"};
 }
 

@@ -57,6 +57,7 @@ inline constexpr int kPatienceFill = 15;
 inline constexpr int kPenalty = 16;
 inline constexpr int kCoinPile = 17;  // on the counter, over a customer's bubble leaving with it
 inline constexpr int kSparkle = 18;
+inline constexpr int kCoinAmount = 19;   // the "+15" floating up from a collected pile
 inline constexpr int kCoinCounter = 31;  // the level's coins, on the HUD
 inline constexpr int kCoinEffect = 40;   // flies over the HUD to the coin bar
 inline constexpr int kGoalLayer = 100;   // the goal popup covers the whole kitchen

@@ -68,6 +68,9 @@ TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
     EXPECT_EQ(manager().tipsEarned, 5);
     EXPECT_EQ(manager().currentXpcount, 3);
     EXPECT_EQ(driver.currentXpCount->text, "3/50");
+    EXPECT_NE(digitsShown(driver), (std::vector<std::string>{"digit_1", "digit_5"})) << "the counter counts up, it does not jump";
+    EXPECT_NE(digitsShown(driver), (std::vector<std::string>{"digit_0"}));
+    runner.runFor(0.5);
     EXPECT_EQ(digitsShown(driver), (std::vector<std::string>{"digit_1", "digit_5"}));
     runner.runFor(3);
     EXPECT_EQ(manager().coinsEarned, 15) << "booked once";
@@ -102,6 +105,7 @@ TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
     for (const Case& c : cases) {
         manager().coinsEarned = c.coins;
         driver.showcoins();
+        runner.runFor(1.5);  // counted up to it
         EXPECT_EQ(digitsShown(driver), c.digits) << c.coins;
     }
 }
