@@ -26,6 +26,7 @@
 #include "scene/KitchenLayout.hpp"
 #include "scene/SceneParts.hpp"
 #include "visual/DestroyAfterTime.hpp"
+#include "visual/PressPop.hpp"
 
 #include <span>
 #include <string>
@@ -130,12 +131,19 @@ void itemPlaces(SceneObject& kitchen, SceneObject& machine) {
     table.friesParticles = machine.child(0);
 }
 
+// A station swells as it is pressed, so even a tap that makes nothing (a full station, a busy
+// machine) is answered.
+void station(SceneObject& button, SceneObject& tableItems, const char* method) {
+    onTap(button, tableItems, method);
+    button.addComponent<PressPop>();
+}
+
 void stationButtons(SceneObject& kitchen, SceneObject& machine, SceneObject& tableItems) {
-    onTap(touchable(kitchen, "BurgerButton", layout::burgerBunBox, "bun_box_burger", kStations, layout::boxScale), tableItems, "onClickedBurger");
-    onTap(touchable(kitchen, "HotDogButton", layout::hotDogBunBox, "bun_box_hotdog", kStations, layout::boxScale), tableItems, "onClickedHotDog");
-    onTap(touchable(kitchen, "UnDoneMeatButton", layout::pattyBox, "patty_box", kStations, layout::boxScale), tableItems, "onClickedUnDoneMeat");
-    onTap(touchable(kitchen, "UnDoneHotDogButton", layout::sausageBox, "sausage_box", kStations, layout::boxScale), tableItems, "onClickedUnDoneHotDog");
-    onTap(machine, tableItems, "onClickedFries");
+    station(touchable(kitchen, "BurgerButton", layout::burgerBunBox, "bun_box_burger", kStations, layout::boxScale), tableItems, "onClickedBurger");
+    station(touchable(kitchen, "HotDogButton", layout::hotDogBunBox, "bun_box_hotdog", kStations, layout::boxScale), tableItems, "onClickedHotDog");
+    station(touchable(kitchen, "UnDoneMeatButton", layout::pattyBox, "patty_box", kStations, layout::boxScale), tableItems, "onClickedUnDoneMeat");
+    station(touchable(kitchen, "UnDoneHotDogButton", layout::sausageBox, "sausage_box", kStations, layout::boxScale), tableItems, "onClickedUnDoneHotDog");
+    station(machine, tableItems, "onClickedFries");
 }
 
 void passTouches(SceneObject& object) {
@@ -181,6 +189,7 @@ void toppingTools(SceneObject& kitchen, GamePlay& panel) {
 
 void dustBin(SceneObject& kitchen) {
     SceneObject& bin = touchable(kitchen, "DustBin", layout::dustbin, "dustbin_closed", kStations, 0.9f);
+    bin.addComponent<PressPop>();  // a tap on the bin takes nothing in, but is felt
     bin.tag = "dustbin";
     auto& lid = bin.addComponent<DustBin>();
     lid.dustBinOpenSprite = "dustbin_open";

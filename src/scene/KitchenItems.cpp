@@ -23,6 +23,7 @@
 #include "platform/ui/touch_events.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
+#include "visual/PressPop.hpp"
 
 namespace tamborly::scenes {
 
@@ -68,6 +69,7 @@ struct Shape {
 template <typename RootClass, typename ItemClass>
 ItemClass& item(SceneObject& root, const Shape& shape) {
     handle(root, shape.box, shape.depth + 1);
+    root.addComponent<PressPop>();  // picked up, it swells a moment
     root.addComponent<RootClass>();
     SceneObject& proper = child(root, shape.childName);
     proper.tag = shape.tag;
@@ -149,6 +151,7 @@ void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
 template <typename MeatClass>
 void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Vec3 box) {
     root.addComponent<platform::BoxVolume>().size = box;
+    root.addComponent<PressPop>();
     root.addComponent<platform::ui::DragObject>();
     root.addComponent<ToolController>().initial_pos_flag = true;
     root.addComponent<Widget>().depth = depths::meat::kHandle;
