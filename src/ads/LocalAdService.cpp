@@ -10,6 +10,7 @@
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tamborly {
@@ -63,8 +64,13 @@ const char* LocalAdService::refusal() const {
     if (!initialised_) return "the service is not initialised";
     if (fullScreen_) return "another advert is showing";
     if (duringPlay()) return "a level is being played";
-    if (lastClosedAt_ && now() - *lastClosedAt_ < kFullScreenSpacingSeconds) return "the last one closed less than 60 s ago";
+    if (fullScreenSpacingLeft() > 0) return "the last one closed less than 60 s ago";
     return nullptr;
+}
+
+double LocalAdService::fullScreenSpacingLeft() const {
+    if (!lastClosedAt_) return 0;
+    return std::max(0.0, kFullScreenSpacingSeconds - (now() - *lastClosedAt_));
 }
 
 void LocalAdService::initialise() {

@@ -57,6 +57,7 @@ public:
     void hideBanner() override;
     void showInterstitial(ClosedCallback onClosed = {}) override;
     void showRewardedVideo(RewardCallback onFinished) override;
+    double fullScreenSpacingLeft() const override;
 
     bool initialised() const { return initialised_; }
     // Whether a full-screen advert asked for now would be shown.

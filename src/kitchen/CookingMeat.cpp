@@ -7,6 +7,7 @@
 #include "kitchen/TableItems.hpp"
 #include "kitchen/ToolController.hpp"
 #include "platform/scene_object.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
@@ -96,6 +97,7 @@ platform::Routine CookingMeat::startCookingReady() {
     if (SoundManager* s = sound()) s->PlayBurgerReadySound();
     startPulse();
     *fields_.state = CookingState::ready;
+    if (SceneObject* raw = rawTouch.get()) raw->setActive(false);  // the meat itself takes touches now
     kitchen::setTouchable(object(), true);
     kitchen::setTouchable(kitchen::rootOf(object()), true);
     while (fadeStep(notReadyMeatTexture.get(), readyMeatTexture.get())) co_await platform::waitSeconds(readyTime);
@@ -149,6 +151,11 @@ void CookingMeat::setPictureDepths(int raw) {
 }
 
 // ---- touch ----
+
+void CookingMeat::OnTouchedRaw() {
+    if (auto* wiggle = object().getComponent<platform::ui::Jolt>()) wiggle->play();
+    if (SoundManager* s = sound()) s->PlayClickSound();
+}
 
 void CookingMeat::onPressed() {
     showEffect(kCookingEffect, false);

@@ -35,6 +35,8 @@ public:
     bool isAlreadyInHeater = false;
     platform::Ref<platform::SceneObject> heaterObject;
     platform::Ref<platform::SceneObject> tempBin;
+    // Takes the touches of meat still too raw to pick up, so they answer (gone once ready).
+    platform::Ref<platform::SceneObject> rawTouch;
     float notReadyTime = 0;  // seconds between two steps of each phase
     float readyTime = 0;
     float burnTime = 0;
@@ -42,6 +44,8 @@ public:
     void onPressed();
     void onReleased();
     void enableValue();
+    // A touch before it is ready: it wiggles with a short sound, and stays in its pan.
+    void OnTouchedRaw();
 
     CookingState cookingState() const { return *fields_.state; }
     // A bun this meat touches asks it to go onto it: only a bun still tagged exactly as a
@@ -53,7 +57,8 @@ public:
 
     TAMBORLY_METHODS(platform::bindMethod<&CookingMeat::onPressed>("onPressed"),
                      platform::bindMethod<&CookingMeat::onReleased>("onReleased"),
-                     platform::bindMethod<&CookingMeat::enableValue>("enableValue"))
+                     platform::bindMethod<&CookingMeat::enableValue>("enableValue"),
+                     platform::bindMethod<&CookingMeat::OnTouchedRaw>("OnTouchedRaw"))
 
 protected:
     // What the two kinds name differently: the kind's own fields, bound once.

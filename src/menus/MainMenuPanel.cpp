@@ -7,9 +7,9 @@
 #include "menus/SelectionScreen.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/links.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
-#include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/CoinBalance.hpp"
@@ -56,12 +56,12 @@ void MainMenuPanel::showBalance() {
     if (auto* label = totalEarnedLabel.get()) label->text = CoinBalance::format(shownBalance_);
 }
 
+// A button that opens nothing would be a tap without an answer: it shows only with a page.
 void MainMenuPanel::makeMoreGamesLive() {
     isAlreadyIn = true;
     platform::SceneObject* button = moreGamesButton.get();
-    if (!button) return;
-    if (auto* widget = button->getComponent<platform::ui::Widget>()) widget->color = {1, 1, 1, 1};
-    if (auto* volume = button->getComponent<platform::BoxVolume>()) volume->setEnabled(true);
+    if (!button || moreGamesPage.empty() || button->activeSelf()) return;
+    button->setActive(true);
     if (auto* tween = button->getComponent<platform::ui::ScaleTween>()) tween->setEnabled(true);
 }
 
@@ -78,6 +78,7 @@ void MainMenuPanel::OnClickPlay(platform::SceneObject& obj) {
 void MainMenuPanel::OnClickMoreGames(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
     inGameButtonSound();
+    platform::links::open(moreGamesPage);
 }
 
 void MainMenuPanel::OnDailyBonus() {

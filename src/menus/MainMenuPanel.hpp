@@ -18,7 +18,8 @@ public:
     platform::Ref<platform::SceneObject> musicOn;   // the toggle's picture
     std::string soundTextureOn;
     std::string soundTextureOff;
-    platform::Ref<platform::SceneObject> moreGamesButton;
+    platform::Ref<platform::SceneObject> moreGamesButton;  // hidden until there is a page to open
+    std::string moreGamesPage;  // the link it opens (scene data)
     platform::Ref<platform::SceneObject> restoreButton;  // hidden whenever the panel is created
     platform::Ref<platform::ui::Label> totalEarnedLabel;
     platform::Ref<platform::ui::Label> levelLabel;

@@ -5,6 +5,7 @@
 #include "navigation/GameNavigationController.hpp"
 #include "menus/StoredRange.hpp"
 #include "platform/settings_store.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/table.hpp"
 #include "platform/ui/template_child.hpp"
 #include "platform/ui/widget.hpp"
@@ -136,13 +137,22 @@ void SelectionScreen::paint(platform::SceneObject& button, int index) {
 void SelectionScreen::OnLevelButtonClick(platform::SceneObject& obj) {
     obj.localScale = {buttonScale, buttonScale, buttonScale};
     const int level = levelOfTag(obj.tag);
-    if (level < 1 || lockStatus(level - 1) != 1) return;
+    if (level < 1 || lockStatus(level - 1) != 1) {
+        refuseLocked(obj);
+        return;
+    }
     if (auto* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
     GameManager* manager = GameManager::Instance();
     GameNavigationController* navigation = GameNavigationController::Instance();
     if (!manager || !navigation) return;
     manager->currentLevel = level;
     navigation->PushPanel(GameState::GamePlay);
+}
+
+// A locked level says so: the tile shakes and clicks.
+void SelectionScreen::refuseLocked(platform::SceneObject& tile) {
+    if (auto* shake = tile.getComponent<platform::ui::Jolt>()) shake->play();
+    if (auto* sound = SoundManager::Instance()) sound->PlayClickSound();
 }
 
 void SelectionScreen::closeButton(platform::SceneObject& obj) {

@@ -1,6 +1,7 @@
 // SelectionScreen.hpp - the level grid: one button per level in rows of four (the 13th row
 // holds two), each painted locked or unlocked with its stars from the stored keys, and the
-// scroll slider placed towards the highest unlocked level. Rebuilt at every creation.
+// scroll slider placed towards the highest unlocked level. Rebuilt at every creation. A tap on
+// a locked level shakes its tile with a click.
 // Level numbers count from 1; the stored per-level keys from 0.
 #pragma once
 
@@ -58,6 +59,7 @@ private:
     void addRow();
     void scrollTowardsHighestUnlocked();
     void paint(platform::SceneObject& button, int index);
+    void refuseLocked(platform::SceneObject& tile);
     int lockStatus(int index) const;
     int storedStars(int index) const;
 };

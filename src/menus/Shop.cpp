@@ -6,8 +6,12 @@
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/settings_store.hpp"
+#include "platform/ui/jolt.hpp"
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
+
+#include <cmath>
+#include <string>
 
 namespace tamborly {
 
@@ -18,9 +22,36 @@ void Shop::onCreate() {
     object().setWorldPosition({0, 0, 0});
 }
 
+namespace {
+
+// "0:42" for 42 s.
+std::string minutesAndSeconds(int seconds) {
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+}  // namespace
+
+// Whole seconds, rounded up, until a video can be shown; 0 without a service.
+int Shop::secondsUntilNextVideo() {
+    const platform::AdService* ads = platform::AdService::Instance();
+    return ads ? static_cast<int>(std::ceil(ads->fullScreenSpacingLeft())) : 0;
+}
+
+void Shop::update() {
+    platform::ui::Label* label = watchLabel.get();
+    if (!label) return;
+    const int wait = secondsUntilNextVideo();
+    label->text = wait > 0 ? "READY IN " + minutesAndSeconds(wait) : kWatchText;
+}
+
 void Shop::rewardedVideo(platform::SceneObject& obj) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
     obj.localScale = {1, 1, 1};
+    if (secondsUntilNextVideo() > 0) {
+        if (auto* shake = obj.getComponent<platform::ui::Jolt>()) shake->play();
+        return;
+    }
     if (platform::AdService* ads = platform::AdService::Instance()) ads->showRewardedVideo(rewardOnce(*this));
 }
 

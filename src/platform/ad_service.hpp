@@ -28,6 +28,9 @@ public:
     virtual void showInterstitial(ClosedCallback onClosed = {}) = 0;
     // `onFinished` later, once the video has closed or was refused.
     virtual void showRewardedVideo(RewardCallback onFinished) = 0;
+    // Seconds of real time until the spacing between full-screen adverts lets the next one
+    // open; 0 when it would now.
+    virtual double fullScreenSpacingLeft() const = 0;
 
     // The installed service, or nullptr: the game then shows no adverts.
     static AdService* Instance();

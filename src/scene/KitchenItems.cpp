@@ -19,6 +19,7 @@
 #include "kitchen/UnDoneMeatParent.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/drag_object.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/touch_events.hpp"
 #include "platform/ui/tween.hpp"
@@ -129,7 +130,7 @@ void cookingProgress(SceneObject& meat) {
 }
 
 // Raw, not ready, ready and burnt pictures cross-fade as children 0 to 3 (raw shown at first),
-// then the cooking and the burning effect, then the progress bar. Meat cannot be touched until it is ready.
+// then the cooking and the burning effect, then the progress bar. Meat cannot be picked up until it is ready.
 void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
     for (int i = 0; i < 4; ++i) {
         auto& picture = child(meat, pictures[i]).addComponent<Widget>();
@@ -146,6 +147,19 @@ void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
     meat.addComponent<platform::ui::DragObject>();
     meat.addComponent<ToolController>().initial_pos_flag = true;
     meat.addComponent<platform::ui::ScaleTween>().setEnabled(false);  // the pulse, set up when ready
+    auto& wiggle = meat.addComponent<platform::ui::Jolt>();  // the answer to a touch while raw
+    wiggle.turnDegrees = 9;
+    wiggle.duration = 0.35f;
+    wiggle.swings = 4;
+}
+
+// Over the raw meat, which cannot be touched yet: a touch there makes it wiggle.
+SceneObject& rawTouch(SceneObject& root, SceneObject& meat, Vec3 box) {
+    SceneObject& area = child(root, "RawTouch");
+    area.addComponent<platform::BoxVolume>().size = box;
+    area.addComponent<Widget>().depth = depths::meat::kHandle;  // touched like the handle it stands in for
+    area.addComponent<platform::ui::TouchEvents>().pressHandler = {meat, "OnTouchedRaw"};
+    return area;
 }
 
 template <typename MeatClass>
@@ -158,7 +172,7 @@ void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Ve
     SceneObject& meat = child(root, "meat");
     meat.tag = tag;
     meatLevels(meat, pictures, box);
-    meat.addComponent<MeatClass>();
+    meat.addComponent<MeatClass>().rawTouch = rawTouch(root, meat, box);
     passTouches(root, root, "onPressed", "onReleased");
     passTouches(root, meat, "onPressed", "onReleased");
     for (SceneObject* level : {&root, &meat}) {

@@ -4,6 +4,7 @@
 #include "platform/engine.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/touch_events.hpp"
 
@@ -66,6 +67,14 @@ SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, std::str
     SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, std::move(onClick), scale);
     label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, kLight);
     return pressed;
+}
+
+void refusalShake(SceneObject& object) {
+    auto& shake = object.addComponent<platform::ui::Jolt>();
+    shake.move = {14, 0, 0};
+    shake.duration = 0.4f;
+    shake.swings = 6;
+    shake.clock = platform::ui::TweenClock::Unscaled;
 }
 
 }  // namespace parts

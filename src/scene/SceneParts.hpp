@@ -30,6 +30,9 @@ platform::SceneObject& makeButton(platform::SceneObject& object, platform::ui::H
 // A button of its own: picture at `scale`, then makeButton.
 platform::SceneObject& button(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string_view pictureName, int depth,
                               platform::ui::Handler onClick, float scale = 1);
+// The side-to-side shake of something that refuses a tap for now (a locked level, a video not
+// ready yet), in real time, so menus shake whatever the time scale.
+void refusalShake(platform::SceneObject& object);
 // A wide button with its text drawn over it.
 platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string_view pictureName, std::string text,
                                   int depth, platform::ui::Handler onClick, float scale = 1);

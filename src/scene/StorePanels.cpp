@@ -41,7 +41,9 @@ void buildStore(SceneObject& root) {
     shop.totalEarnedLabel = label(child(total, "Label", {22, 2, 0}), "", 36, kText, kLight);
     picture(child(frame, "Coins", {0, 30, 0}), "coins_tip", kContent, 1.2f);
     label(child(frame, "Offer", {0, -60, 0}), "Watch a video to the end: 500 coins!", 32, kText);
-    wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", "WATCH", kContent, {root, "rewardedVideo"});
+    SceneObject& watch = wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", Shop::kWatchText, kContent, {root, "rewardedVideo"});
+    shop.watchLabel = watch.findChild("Label")->getComponent<platform::ui::Label>();
+    parts::refusalShake(watch);
     button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, {root, "onCloseButton"}, 0.75f);
 }
 

@@ -1,5 +1,6 @@
-// Cooking: the three phases last their level band's steps (bounded by the frame rate), holding
-// pauses them, the warmer keeps a patty ready for good, and only burnt meat goes in the bin.
+// Cooking: the three phases last their level band's steps (bounded by the frame rate), raw meat
+// answers a touch but stays, holding pauses them, the warmer keeps a patty ready for good, and
+// only burnt meat goes in the bin.
 #include "kitchen/Heater.hpp"
 #include "kitchen/UnDoneHotDogMeat.hpp"
 #include "kitchen/UnDoneMeat.hpp"
@@ -68,11 +69,20 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, CookingBands,
                          ::testing::Values(Band{5, 0.05f, 0.1f, 0.05f}, Band{15, 0.04f, 0.2f, 0.04f}, Band{25, 0.03f, 0.2f, 0.03f},
                                            Band{35, 0.02f, 0.2f, 0.02f}, Band{50, 0.01f, 0.2f, 0.01f}));
 
-TEST_F(CookingTest, RawMeatCannotBeTouchedAndHoldingReadyMeatPausesIt) {
+TEST_F(CookingTest, RawMeatAnswersATouchButStaysAndHoldingReadyMeatPausesIt) {
     openLevel(1);
     SceneObject& root = newPatty();
     UnDoneMeat& meat = meatOf(root);
     EXPECT_NE(platform::ui::TouchRouter::topmostAt(engine, canvasOf(root).x, canvasOf(root).y), &root);
+    const platform::Vec3 inPan = root.localPosition;
+    dragTo(root, {canvasOf(root).x, canvasOf(root).y + 150, 0}, 1);  // the click is short: look at once
+    EXPECT_NE(meat.object().localRotation, platform::Quat::identity()) << "raw meat wiggles";
+    const auto playing = sounds();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), soundManager().buttonClickSound), playing.end()) << "with a short sound";
+    release();
+    EXPECT_EQ(root.localPosition, inPan) << "and stays in its pan";
+    seconds(1);
+    EXPECT_EQ(meat.object().localRotation, platform::Quat::identity()) << "the wiggle has died away";
     secondsUntil(meat, State::ready);
     seconds(2);
     const platform::SceneObject* touched = platform::ui::TouchRouter::topmostAt(engine, canvasOf(root).x, canvasOf(root).y);

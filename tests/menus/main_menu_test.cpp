@@ -4,6 +4,7 @@
 #include "menus/MainMenuPanel.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "menus_fixture.hpp"
+#include "platform/links.hpp"
 #include "scene/AdsScene.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -124,20 +125,21 @@ TEST_F(MainMenuTest, TheSoundToggleMutesEverythingAndANewMenuShowsItsScenePictur
     EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_sound");
 }
 
-TEST_F(MainMenuTest, MoreGamesComesAliveOnlyWhenAvailable) {
+TEST_F(MainMenuTest, MoreGamesIsHiddenUntilAvailableAndThenOpensItsPage) {
+    platform::links::setOpener("");
     open();
     platform::SceneObject& button = *mainMenu().moreGamesButton;
     step(3);
-    EXPECT_FALSE(button.getComponent<platform::BoxVolume>()->enabled());
+    EXPECT_FALSE(button.activeInHierarchy()) << "nothing to open: no button to tap";
     EXPECT_FALSE(mainMenu().isAlreadyIn);
     manager().moreGamesAvailable = true;
     step();
     EXPECT_TRUE(mainMenu().isAlreadyIn);
-    EXPECT_TRUE(button.getComponent<platform::BoxVolume>()->enabled());
+    EXPECT_TRUE(button.activeInHierarchy());
     EXPECT_TRUE(button.getComponent<platform::ui::ScaleTween>()->enabled());
-    EXPECT_FLOAT_EQ(button.getComponent<platform::ui::Widget>()->color.a, 1);
     tap(button);
-    EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu}) << "it opens nothing";
+    EXPECT_TRUE(log.contains("link not opened (no opener): " + mainMenu().moreGamesPage));
+    EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
 }
 
 TEST_F(MainMenuTest, TheStripSlidesOnceAtATimeAndSwitchesTheSoundFlag) {

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
@@ -15,6 +16,7 @@
 #include "state/GameManager.hpp"
 #include "support/engine_fixture.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -105,6 +107,13 @@ protected:
         const platform::SceneObject* object = find(name, within);
         ASSERT_NE(object, nullptr) << "no active object '" << name << "'";
         tap(*object);
+    }
+
+    // Whether the sound manager plays `clip` (its path under assets/) as a one-shot now.
+    static bool playing(const std::string& clip) {
+        const auto* source = SoundManager::Instance()->object().getComponent<platform::audio::AudioSource>();
+        const auto clips = source->oneShotsPlaying();
+        return std::any_of(clips.begin(), clips.end(), [&](const platform::audio::AudioClip& c) { return c.name == clip; });
     }
 
     static std::string pictureOf(const platform::SceneObject* object) {

@@ -107,13 +107,17 @@ TEST_F(SelectionScreenTest, StoredLocksAndStarsHandEditedOrNotShowASoundValue) {
     EXPECT_EQ(manager().currentLevel, 7);
 }
 
-TEST_F(SelectionScreenTest, TappingALockedLevelChangesNothing) {
+TEST_F(SelectionScreenTest, TappingALockedLevelShakesItAndClicksButStartsNothing) {
     SelectionScreen& grid = openGrid();
     manager().currentLevel = 0;
+    const platform::Vec3 rest = button(grid, 2).localPosition;
     tap(button(grid, 2));
     EXPECT_EQ(navigation().NavigationStackPeek(), GameState::SelectionScene);
     EXPECT_EQ(manager().currentLevel, 0);
-    runner.step(10);
+    EXPECT_NE(button(grid, 2).localPosition.x, rest.x) << "the tile shakes";
+    EXPECT_TRUE(playing("sounds/tap.ogg")) << "and clicks";
+    runner.runFor(1);
+    EXPECT_EQ(button(grid, 2).localPosition, rest) << "and comes to rest where it was";
     EXPECT_FLOAT_EQ(button(grid, 2).localScale.x, 0.8f);
 }
 

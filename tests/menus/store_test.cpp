@@ -142,4 +142,30 @@ TEST(MyEscapeURL, EncodesSpacesControlsReservedAndNonAsciiBytes) {
     for (const auto& [text, escaped] : cases) EXPECT_EQ(RateScript::MyEscapeURL(text), escaped) << text;
 }
 
+
+TEST_F(StoreTest, WithinAMinuteOfAnAdvertWatchCountsDownToTheNextVideoAndShakesWhenTapped) {
+    openStore();
+    Shop* shop = shownPanel<Shop>(GameState::Store);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->watchLabel->text, "WATCH");
+    runner.tap(kWatch[0], kWatch[1]);
+    wait(3);
+    runner.tap(kSkip[0], kSkip[1]);  // the store stays open; the next video is a minute away
+    wait(1.5);
+    EXPECT_EQ(shop->watchLabel->text, "READY IN 0:59");
+    wait(10);
+    EXPECT_EQ(shop->watchLabel->text, "READY IN 0:49");
+    platform::SceneObject& watch = *shop->watchLabel->object().parent();
+    const platform::Vec3 rest = watch.localPosition;
+    runner.tap(kWatch[0], kWatch[1]);
+    EXPECT_NE(watch.localPosition.x, rest.x) << "the tap is answered: the button shakes";
+    step();
+    EXPECT_EQ(service->fullScreenCard(), nullptr) << "no video asked for that would be refused";
+    wait(50);
+    EXPECT_EQ(watch.localPosition, rest);
+    EXPECT_EQ(shop->watchLabel->text, "WATCH");
+    runner.tap(kWatch[0], kWatch[1]);
+    step();
+    EXPECT_NE(service->fullScreenCard(), nullptr);
+}
 }  // namespace

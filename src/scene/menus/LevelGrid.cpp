@@ -51,6 +51,7 @@ platform::Template gridButton(Ref<SceneObject> panel) {
                 constexpr int d = kMenuDepth + 5;
                 picture(tile, "level_button_disabled", d);
                 makeButton(tile, {panel, "OnLevelButtonClick"});
+                parts::refusalShake(tile);  // a locked level's answer
                 pictureChild(tile, "PlayMark", {0, -14, 0}, "level_play_disabled", d + 1);
                 child(tile, "Spacer1");
                 label(tile, "Number", {0, 26, 0}, "", 40, d + 1);

@@ -36,10 +36,9 @@ void buildMainMenu(SceneObject& panel) {
     button(panel, "StoreButton", {-400, -280, 0}, "button_store", d + 2, to(panel, "OnStoreButton"));
     button(panel, "FeedbackButton", {400, -280, 0}, "button_rate", d + 2, to(panel, "OnClickFeedBack"));
 
-    // Greyed and untouchable until GameManager.moreGamesAvailable makes it live.
+    // Hidden until GameManager.moreGamesAvailable makes it live.
     SceneObject& moreGames = button(panel, "MoreGamesButton", {540, -280, 0}, "button_more_games", d + 2, to(panel, "OnClickMoreGames"));
-    moreGames.getComponent<Widget>()->color = {1, 1, 1, 0.45f};
-    moreGames.getComponent<platform::BoxVolume>()->setEnabled(false);
+    moreGames.setActive(false);
     auto& pulse = moreGames.addComponent<platform::ui::ScaleTween>();
     pulse.from = {1, 1, 1};
     pulse.to = {1.08f, 1.08f, 1};
@@ -48,6 +47,7 @@ void buildMainMenu(SceneObject& panel) {
     pulse.clock = platform::ui::TweenClock::Unscaled;
     pulse.setEnabled(false);
     menu.moreGamesButton = moreGames;
+    menu.moreGamesPage = "https://tamborly.org/games";
 
     SceneObject& toggle = button(panel, "SoundButton", {540, 280, 0}, "button_sound", d + 2, to(panel, "SoundOnBtnCallBack"));
     menu.musicOn = toggle;
