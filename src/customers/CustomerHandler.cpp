@@ -87,6 +87,10 @@ void CustomerHandler::showLevelGoal(int level, int goal) {
     show(goalCoins, std::to_string(goal));
 }
 
+void CustomerHandler::TakeUpgrades() {
+    if (GameManager* manager = GameManager::Instance()) showExperience(*manager);
+}
+
 void CustomerHandler::showExperience(GameManager& manager) {
     platform::SettingsStore& store = engine().store();
     if (!store.hasKey(keys::PlayerXpLevel)) store.setInt(keys::PlayerXpLevel, 1);

@@ -102,6 +102,8 @@ public:
     void StartLevelTimer();
     bool levelTimerStarted() const { return levelTimerStarted_; }
     void PushToCongratulationsPanel();
+    // After upgrades bought during the level: the HUD shows the stored experience level.
+    void TakeUpgrades();
 
     // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
     void fillOrderList();
@@ -122,7 +124,8 @@ public:
                      platform::bindMethod<&CustomerHandler::showcoins>("showcoins"),
                      platform::bindMethod<&CustomerHandler::DeductMinus5>("DeductMinus5"),
                      platform::bindMethod<&CustomerHandler::StopLevelTimer>("StopLevelTimer"),
-                     platform::bindMethod<&CustomerHandler::PushToCongratulationsPanel>("PushToCongratulationsPanel"))
+                     platform::bindMethod<&CustomerHandler::PushToCongratulationsPanel>("PushToCongratulationsPanel"),
+                     platform::bindMethod<&CustomerHandler::TakeUpgrades>("TakeUpgrades"))
 
 protected:
     void onCreate() override;  // the level start

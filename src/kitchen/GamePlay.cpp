@@ -2,14 +2,17 @@
 #include "kitchen/GamePlay.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "kitchen/TableItems.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <algorithm>
 #include <span>
 
 namespace tamborly {
@@ -76,16 +79,25 @@ void GamePlay::onCreate() {
 void GamePlay::checkUnlockedItems() {
     if (GameManager* gm = GameManager::Instance()) {
         const platform::SettingsStore& store = engine().store();
-        gm->unlockedBurgerPlate = store.getInt(keys::unlockedBurgerPlate);
-        gm->unlockedHotDogsPlate = store.getInt(keys::unlockedHotDogsPlate);
-        gm->unlockedBurgerPan = store.getInt(keys::unlockedBurgerPan);
-        gm->unlockedHotDogPan = store.getInt(keys::unlockedHotDogPan);
-        gm->unlockedHeater = store.getInt(keys::unlockedHeater);
-        gm->unlockedFries = store.getInt(keys::unlockedFries);
-        gm->unlockedColaCups = store.getInt(keys::unlockedColaCups);
+        loadUpgradeLevels(*gm);
         gm->unlockedSalad = store.getInt(keys::unlockedSalad);
         gm->unlockedTomato = store.getInt(keys::unlockedTomato);
     }
+    showStations();
+}
+
+void GamePlay::loadUpgradeLevels(GameManager& gm) const {
+    const platform::SettingsStore& store = engine().store();
+    gm.unlockedBurgerPlate = store.getInt(keys::unlockedBurgerPlate);
+    gm.unlockedHotDogsPlate = store.getInt(keys::unlockedHotDogsPlate);
+    gm.unlockedBurgerPan = store.getInt(keys::unlockedBurgerPan);
+    gm.unlockedHotDogPan = store.getInt(keys::unlockedHotDogPan);
+    gm.unlockedHeater = store.getInt(keys::unlockedHeater);
+    gm.unlockedFries = store.getInt(keys::unlockedFries);
+    gm.unlockedColaCups = store.getInt(keys::unlockedColaCups);
+}
+
+void GamePlay::showStations() {
     unlockBurgerPlate();
     unlockHotDogPlate();
     unlockBurgerPan();
@@ -140,6 +152,35 @@ void GamePlay::showToppingTools() {
     show(saladTools, unlocked(&GameManager::unlockedSalad));
     show(tomatoTools, unlocked(&GameManager::unlockedTomato));
     show(ketchupTools, unlocked(&GameManager::unlockedKatchup));
+}
+
+std::array<GamePlay::Station, 7> GamePlay::stations() const {
+    return {{{burgerPlateObject, &GameManager::unlockedBurgerPlate},
+             {hotDogPlateObject, &GameManager::unlockedHotDogsPlate},
+             {burgerPanObject, &GameManager::unlockedBurgerPan},
+             {hotDogPanObject, &GameManager::unlockedHotDogPan},
+             {heaterObject, &GameManager::unlockedHeater},
+             {friesObject, &GameManager::unlockedFries},
+             {colaCupsObject, &GameManager::unlockedColaCups}}};
+}
+
+// The topping counts stay as the level driver set them for this level.
+void GamePlay::TakeUpgrades() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    std::array<int, 7> openBefore{};
+    const auto all = stations();
+    for (std::size_t s = 0; s < all.size(); ++s) openBefore[s] = gm->*all[s].open;
+    loadUpgradeLevels(*gm);
+    showStations();
+    for (std::size_t s = 0; s < all.size(); ++s) {
+        const int now = std::min(gm->*all[s].open, static_cast<int>(all[s].places.size()));
+        for (int i = std::max(openBefore[s], 0); i < now; ++i) {
+            platform::SceneObject* place = all[s].places[static_cast<std::size_t>(i)].get();
+            if (auto* pop = place ? place->getComponent<platform::ui::Jolt>() : nullptr) pop->play();
+        }
+    }
+    if (TableItems* counter = TableItems::find(engine())) counter->startFillingCoffeCups();
 }
 
 void GamePlay::MenuButtonClick(platform::SceneObject* button) {

@@ -11,10 +11,13 @@
 #include "platform/ref.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace tamborly {
+
+class GameManager;
 
 class GamePlay : public BasePanel {
 public:
@@ -55,16 +58,30 @@ public:
     void showToppingTools();  // sent by the level driver once it has set the topping counts
     void MenuButtonClick(platform::SceneObject* button);
     void UnlockingPopUP(platform::SceneObject* button);
+    // Upgrades bought while the level runs: the stored levels loaded again, and each newly
+    // opened place pops; new cup places are filled.
+    void TakeUpgrades();
 
     TAMBORLY_METHODS(platform::bindMethod<&BasePanel::BackBtnPressed>("BackBtnPressed"),
                      platform::bindMethod<&GamePlay::MenuButtonClick>("MenuButtonClick"),
                      platform::bindMethod<&GamePlay::UnlockingPopUP>("UnlockingPopUP"),
-                     platform::bindMethod<&GamePlay::showToppingTools>("showToppingTools"))
+                     platform::bindMethod<&GamePlay::showToppingTools>("showToppingTools"),
+                     platform::bindMethod<&GamePlay::TakeUpgrades>("TakeUpgrades"))
 
 protected:
     // At creation, before any start step in the kitchen: the counter and the level driver
     // read the counts this loads.
     void onCreate() override;
+
+private:
+    // Each station's places and the count of them that is open.
+    struct Station {
+        std::span<const Place> places;
+        int GameManager::*open;
+    };
+    std::array<Station, 7> stations() const;
+    void loadUpgradeLevels(GameManager& gm) const;  // the seven stored station levels
+    void showStations();
 };
 
 }  // namespace tamborly

@@ -1,6 +1,7 @@
 // kitchenPanel.cpp - station displays, button checks and purchases.
 #include "menus/kitchenPanel.hpp"
 
+#include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "menus/StoredRange.hpp"
 #include "platform/engine.hpp"
@@ -107,6 +108,7 @@ void kitchenPanel::purchase(const Parts& parts, platform::SceneObject& obj) {
     totalXP -= XP;
     CoinBalance::write(store, keys::TotalPlayerCoins, totalCollectedCoins);
     store.setInt(keys::PlayerXpLevel, totalXP);
+    if (auto* sound = SoundManager::Instance()) sound->PlayIAPSucessSound();
     upgradeCheck();
 }
 
@@ -148,6 +150,7 @@ void kitchenPanel::onClickCloseButton(platform::SceneObject& obj) {
     engine().setTimeScale(1);  // the level runs again
     obj.localScale = {1, 1, 1};
     if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenu();
+    engine().broadcast("TakeUpgrades");  // the level under the popup opens what was bought
 }
 
 }  // namespace tamborly

@@ -2,7 +2,8 @@
 // coins and experience levels. At level L a station's next upgrade costs L x its coins per
 // level and needs (and spends) L x its experience per level. Everything shown is read from
 // the stored keys; prices are read back from their labels. Opened as a popup over a running
-// level, which it keeps frozen until it closes.
+// level, which it keeps frozen until it closes; closing it broadcasts "TakeUpgrades", so the
+// level opens the places bought at once.
 #pragma once
 
 #include "navigation/BasePanel.hpp"

@@ -18,6 +18,7 @@
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/touch_events.hpp"
 #include "platform/ui/tween.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/widget.hpp"
 #include "scene/CustomerScene.hpp"
 #include "scene/DrawDepths.hpp"
@@ -68,6 +69,10 @@ SceneObject& places(SceneObject& parent, std::string station, std::span<const Ve
         place.localScale = {scale, scale, scale};
         picture(place, pictureName, kPlaces);
         picture(child(place, GamePlay::kPadlock), "lock", kPadlock, layout::padlockScale / scale);
+        auto& pop = place.addComponent<platform::ui::Jolt>();  // when an upgrade opens it
+        pop.grow = 0.25f;
+        pop.duration = 0.5f;
+        pop.swings = 3;
     }
     return group;
 }

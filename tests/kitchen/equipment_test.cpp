@@ -1,6 +1,9 @@
 // The gameplay panel: stored upgrade levels become the unlocked counts and the kitchen's look
 // (open or locked plates, pans or stoves, warmer places that take meat or not); its buttons.
+#include "customers/CustomerHandler.hpp"
 #include "kitchen_fixture.hpp"
+#include "menus/kitchenPanel.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -134,4 +137,35 @@ TEST_F(EquipmentTest, TheMenuButtonLeavesForTheMainMenu) {
     EXPECT_EQ(engine.findComponent<GamePlay>(), nullptr);
 }
 
+
+TEST_F(EquipmentTest, AnUpgradeBoughtDuringTheLevelOpensItsPlaceWhenThePopupCloses) {
+    openLevel(1);
+    engine.store().setString(tamborly::keys::TotalPlayerCoins, "500");
+    engine.store().setInt(tamborly::keys::PlayerXpLevel, 1);
+    tapOn("UpgradesButton");
+    step(2);
+    auto* shop = engine.findComponent<tamborly::kitchenPanel>();
+    ASSERT_NE(shop, nullptr);
+    tapOn(*shop->burgerBunUpgrade);
+    step();
+    EXPECT_EQ(sounds().back(), soundManager().iapSuccessSound) << "the purchase sounds";
+    GamePlay& p = panel();
+    EXPECT_TRUE(p.burgerPlateObject[1]->findChild(GamePlay::kPadlock)->activeSelf()) << "the level is frozen under the popup";
+    const SceneObject* close = nullptr;
+    for (const auto& o : engine.objects()) {
+        if (o->name == "CloseButton" && o->isDescendantOf(shop->object())) close = o.get();
+    }
+    ASSERT_NE(close, nullptr);
+    tapOn(*close);
+    step(2);
+    EXPECT_EQ(pictures(p.burgerPlateObject), (std::vector<std::string>{"plate_burger", "plate_burger", "plate_empty"}));
+    EXPECT_FALSE(p.burgerPlateObject[1]->findChild(GamePlay::kPadlock)->activeSelf()) << "its padlock goes";
+    EXPECT_TRUE(p.burgerPlateObject[1]->getComponent<platform::ui::Jolt>()->playing()) << "the new place pops";
+    EXPECT_FALSE(p.burgerPlateObject[0]->getComponent<platform::ui::Jolt>()->playing()) << "the old one stays still";
+    tapOn("BurgerButton");
+    tapOn("BurgerButton");
+    EXPECT_EQ(itemsIn(table().burgerParent).size(), 2u) << "the new plate takes a bun in this level";
+    const auto* driver = engine.findComponent<tamborly::CustomerHandler>();
+    EXPECT_EQ(driver->playerTotalXpLevel->text, "0") << "the HUD's badge shows the stored level";
+}
 }  // namespace
