@@ -133,6 +133,7 @@ void SoundManager::PlayTomatoSound() { playOneShot(tomatoSound); }
 void SoundManager::PlayKetchupSound() { playOneShot(ketchupSound); }
 void SoundManager::PlayDustbinSound() { playOneShot(dustbinSound); }
 void SoundManager::PlayServeSound() { playOneShot(coffeServerSound); }
+void SoundManager::PlayFriesSound() { playOneShot(friesSound); }
 void SoundManager::PlayLevelStartSound() {}
 
 // ---- voices ----

@@ -48,6 +48,7 @@ public:
     AudioClip cabbageSound;
     AudioClip burgerReadySound;
     AudioClip pattyReadySound;
+    AudioClip friesSound;  // the fryer basket dropping in
 
     AudioClips starsSound;  // by stars: index 0 one star .. 2 three stars
 
@@ -159,6 +160,7 @@ public:
     void PlayKetchupSound();
     void PlayDustbinSound();
     void PlayServeSound();  // an order item handed over
+    void PlayFriesSound();
     void PlayLevelStartSound();  // the level start has no sound
 
     // ---- voices: the clip for the customer's voice number (0 the lady, 1 anyone else) ----
@@ -257,6 +259,7 @@ public:
                      platform::bindMethod<&SoundManager::PlayKetchupSound>("PlayKetchupSound"),
                      platform::bindMethod<&SoundManager::PlayDustbinSound>("PlayDustbinSound"),
                      platform::bindMethod<&SoundManager::PlayServeSound>("PlayServeSound"),
+                     platform::bindMethod<&SoundManager::PlayFriesSound>("PlayFriesSound"),
                      platform::bindMethod<&SoundManager::PlayLevelStartSound>("PlayLevelStartSound"))
 
 protected:

@@ -1,6 +1,7 @@
 // Burger.cpp - fillings, pictures and the tag of a burger bun.
 #include "kitchen/Burger.hpp"
 
+#include "audio/SoundManager.hpp"
 #include "kitchen/KitchenItem.hpp"
 #include "kitchen/Salad.hpp"
 #include "kitchen/TableItems.hpp"
@@ -63,10 +64,14 @@ void Burger::assemble(platform::SceneObject& other) {
         }
     }
     if (other.tag == "Tomato" && Tomato::ispressed) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayTomatoSound();
         add(kTomato);
         return;
     }
-    if (other.tag == "Salad" && Salad::isPressed) add(kSalad);
+    if (other.tag == "Salad" && Salad::isPressed) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayCabbageSound();
+        add(kSalad);
+    }
 }
 
 // Fillings only add up; one already there changes nothing but the picture is set again.

@@ -1,6 +1,7 @@
 // CoffeCup.cpp - filling, then a cup like any other item.
 #include "kitchen/CoffeCup.hpp"
 
+#include "audio/SoundManager.hpp"
 #include "kitchen/KitchenItem.hpp"
 #include "kitchen/TableItems.hpp"
 #include "platform/scene_object.hpp"
@@ -30,6 +31,7 @@ void CoffeCup::onCreate() {
     readyTime = fillSeconds(gm ? gm->currentLevel : 0, readyTime);
     isPressed = false;
     setFull(false);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayCoffeeClickedSound();  // the drink runs in
     invoke("startMakingCoffee", readyTime);
 }
 

@@ -1,6 +1,7 @@
 // HotDog.cpp - sausage, ketchup, picture and tag of a hot dog bun.
 #include "kitchen/HotDog.hpp"
 
+#include "audio/SoundManager.hpp"
 #include "kitchen/Ketchup.hpp"
 #include "kitchen/KitchenItem.hpp"
 #include "kitchen/TableItems.hpp"
@@ -36,6 +37,7 @@ void HotDog::assemble(platform::SceneObject& other) {
     }
     if (other.tag == "Ketchup" && Ketchup::ispressed) {
         if (TypeOfHotDog == HotDogType::hotDogMeat) {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayKetchupSound();
             become(HotDogType::HotDogKetchup);
         } else {
             invoke("setTag", 0);  // no sausage yet, or ketchup already: nothing changes

@@ -176,6 +176,7 @@ void TableItems::setFriesMachineLook(bool working) {
 }
 
 void TableItems::startMakingFries() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFriesSound();
     setFriesMachineLook(true);
     friesMachineFree = false;
     invoke("setMachineFree", kFriesSeconds);

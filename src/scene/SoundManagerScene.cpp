@@ -127,6 +127,7 @@ void setEffects(SoundManager& m) {
     m.cabbageSound = effect("crunch");
     m.burgerReadySound = effect("ready");
     m.pattyReadySound = effect("ready");
+    m.friesSound = effect("fries");
     m.starsSound = {effect("star"), effect("star_2"), effect("star_3")};
     m.creamApplySound = effect("cream");
     m.menuBGSound = effect("music");

@@ -3,6 +3,7 @@
 #include "kitchen/kitchen_fixture.hpp"
 #include "platform/ui/touch_router.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +98,19 @@ TEST_F(AnswersTest, EveryTouchableAnswersWithinSixFrames) {
         ASSERT_NE(object, nullptr) << c.name << " is not in the kitchen";
         EXPECT_TRUE(answers(*object, c.tap)) << c.name << " gave no answer within " << kAnswerFrames << " frames";
     }
+}
+
+// The kitchen's work is heard: a drink running into each new cup, the fryer dropping its basket in.
+TEST_F(AnswersTest, TheFryerAndANewCupAreHeard) {
+    openLevel(1);
+    const auto playing = [&](const std::string& clip) {
+        const auto now = sounds();
+        return std::any_of(now.begin(), now.end(), [&](const platform::audio::AudioClip& c) { return c.name == clip; });
+    };
+    EXPECT_TRUE(runner.runUntil([&] { return playing("sounds/pour.ogg"); }, TableItems::kCupRefillSeconds + 0.5)) << "the first cup filled in silence";
+    seconds(6);
+    tapOn("friesMachine");
+    EXPECT_TRUE(playing("sounds/fries.ogg"));
 }
 
 }  // namespace
