@@ -95,7 +95,7 @@ void FirstLevelGuide::onCreate() {
     level->customersAtOnce = 1;
     level->timerWaitsForFirstServe = true;
     if (SceneObject* shown = hand.get()) shown->setActive(false);
-    if (platform::ui::Label* words = caption.get()) words->object().setActive(false);
+    showCaption(false);
 }
 
 void FirstLevelGuide::update() {
@@ -188,10 +188,8 @@ void FirstLevelGuide::show(const Reading& reading) {
         step_ = reading.step;
         stepSince_ = now - (firstOfLesson_ ? kHesitationSeconds : 0);  // a lesson's first step shows at once
         if (step_ != Step::None) firstOfLesson_ = false;
-        if (platform::ui::Label* words = caption.get()) {
-            words->text = std::string(wordsFor(step_));
-            words->object().setActive(step_ != Step::None);
-        }
+        if (platform::ui::Label* words = caption.get()) words->text = std::string(wordsFor(step_));
+        showCaption(step_ != Step::None);
     }
     SceneObject* shown = hand.get();
     if (!shown) return;
@@ -201,6 +199,13 @@ void FirstLevelGuide::show(const Reading& reading) {
     if (!visible) return;
     pointHand(reading.gesture);
     if (auto* motion = shown->getComponent<platform::ui::PositionTween>(); motion && (appears || changed)) motion->setFactor(0);
+}
+
+// The words and the plate they are on.
+void FirstLevelGuide::showCaption(bool shown) {
+    platform::ui::Label* words = caption.get();
+    SceneObject* plate = words ? words->object().parent() : nullptr;
+    if (plate) plate->setActive(shown);
 }
 
 // The fingertip goes to the gesture's points; each frame, so the hand follows items that move.

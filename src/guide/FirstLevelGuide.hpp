@@ -31,7 +31,7 @@ public:
 
     // Scene data.
     platform::Ref<platform::SceneObject> hand;     // a picture with a position tween
-    platform::Ref<platform::ui::Label> caption;    // the step in words; its object holds the plate
+    platform::Ref<platform::ui::Label> caption;    // the step in words, on a child of its plate
     platform::Ref<platform::SceneObject> skipButton;
     platform::Ref<platform::SceneObject> bunBasket;
     platform::Ref<platform::SceneObject> pattyTray;
@@ -73,6 +73,7 @@ private:
     void beginLesson(int lesson);
     void show(const Reading& reading);
     void pointHand(const Gesture& gesture);
+    void showCaption(bool shown);
     void finish();
 
     bool teaching_ = false;

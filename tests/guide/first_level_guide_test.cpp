@@ -97,6 +97,11 @@ TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeStartsWithT
             EXPECT_EQ(guide()->handShows(), Step::None);
             EXPECT_EQ(guide()->step(), Step::TapCoins);
         }
+        if (now == Step::TapCoins && guide() && guide()->teaching()) {
+            step();  // collected: no step until the next customer orders, and no empty plate
+            EXPECT_EQ(guide()->step(), Step::None);
+            EXPECT_FALSE(guide()->object().findChild("Caption")->activeSelf());
+        }
     }
     const std::vector<Step> lessons{Step::TapBuns,         Step::TapPatties,  Step::WaitCooking, Step::DragPattyOntoBun,
                                     Step::ServeBurger,     Step::TapCoins,    Step::ServeDrink,  Step::TapCoins};
