@@ -2,7 +2,7 @@
 #
 #   OUT/assets/pictures   the SVG pictures and their manifest, as they are
 #   OUT/assets/sounds     the built effects and music, encoded again for a download
-#   OUT/assets/voices     the built voice lines, encoded again at speech quality
+#   OUT/assets/voices     the built voice lines, encoded again at telephone quality
 #   OUT/fonts             the game's display face, cut down to the characters its sources hold
 #
 # Only what is missing or older than its source is redone, and staged files whose source is
@@ -29,8 +29,9 @@ function(_run)
   endif()
 endfunction()
 
+# Stale: missing, older than its source, or older than this script (whose options made it).
 function(_is_stale output input result)
-  if(NOT EXISTS "${output}" OR "${input}" IS_NEWER_THAN "${output}")
+  if(NOT EXISTS "${output}" OR "${input}" IS_NEWER_THAN "${output}" OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${output}")
     set(${result} TRUE PARENT_SCOPE)
   else()
     set(${result} FALSE PARENT_SCOPE)
@@ -148,9 +149,10 @@ function(_stage_fonts)
 endfunction()
 
 _stage_pictures()
-# Effects and music at Vorbis quality 0; the voices are speech: 16 kHz at quality -1.
-_stage_clips(sounds -C 0)
-_stage_clips(voices -r 16000 -C -1)
+# Effects and music at 22.05 kHz and Vorbis quality 0, all a phone's speaker gives back; the
+# voices are short synthetic speech, at a telephone's 8 kHz and quality -1.
+_stage_clips(sounds -r 22050 -C 0)
+_stage_clips(voices -r 8000 -C -1)
 _stage_fonts()
 
 if(changed OR NOT EXISTS "${STAMP}")

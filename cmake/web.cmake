@@ -17,6 +17,11 @@ set(_tamborly_web_environment "${CMAKE_COMMAND}" -E env "EM_CACHE=$ENV{EM_CACHE}
 set(CMAKE_CXX_COMPILER_LAUNCHER ${_tamborly_web_environment})
 set(CMAKE_CXX_LINKER_LAUNCHER ${_tamborly_web_environment})
 
+# The page downloads the code: optimised for size. The frame's own work is small beside what
+# the browser does for it, and the libraries (scripts/web-deps) are built for size as well.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Oz>)
+add_link_options($<$<NOT:$<CONFIG:Debug>>:-Oz>)
+
 # Routines hand over by symmetric transfer, a tail call that only unoptimised code leaves to
 # the engine; optimised builds run without wasm tail calls, which older phone browsers lack.
 add_compile_options($<$<CONFIG:Debug>:-mtail-call>)
@@ -39,6 +44,11 @@ endif()
 find_program(TAMBORLY_FONT_SUBSETTER pyftsubset)
 if(NOT TAMBORLY_FONT_SUBSETTER)
   message(FATAL_ERROR "'pyftsubset' was not found; run scripts/web-deps (Debian package fonttools)")
+endif()
+
+find_program(TAMBORLY_SVG_RENDERER rsvg-convert)
+if(NOT TAMBORLY_SVG_RENDERER)
+  message(FATAL_ERROR "'rsvg-convert' was not found; run scripts/web-deps (Debian package librsvg2-bin)")
 endif()
 
 function(_tamborly_web_link)
@@ -73,7 +83,8 @@ function(_tamborly_web_link)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 
   set(shell "${CMAKE_SOURCE_DIR}/web/shell.html")
-  set_property(TARGET tamborly APPEND PROPERTY LINK_DEPENDS "${stamp}" "${shell}")
+  set_property(TARGET tamborly APPEND PROPERTY LINK_DEPENDS "${stamp}" "${shell}"
+    "${CMAKE_SOURCE_DIR}/web/service-worker.js" "${CMAKE_SOURCE_DIR}/web/tamborly.webmanifest")
   target_link_options(tamborly PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
@@ -86,12 +97,14 @@ function(_tamborly_web_link)
     "SHELL:--preload-file ${staging}/fonts@/usr/share/fonts/opentype/dosis"
     "@${library_functions}")
 
-  # The page's own pictures sit next to it.
+  # The manifest, its icons, the page's own pictures and the service worker sit next to it.
   add_custom_command(TARGET tamborly POST_BUILD
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different
-      "${CMAKE_SOURCE_DIR}/web/turn-phone.svg" "${CMAKE_BINARY_DIR}/turn-phone.svg"
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different
-      "${CMAKE_SOURCE_DIR}/assets/pictures/MeatBurger.svg" "${CMAKE_BINARY_DIR}/icon.svg"
+    COMMAND "${CMAKE_COMMAND}"
+      "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
+      "-DSVG_RENDERER=${TAMBORLY_SVG_RENDERER}"
+      -P "${CMAKE_SOURCE_DIR}/cmake/web-offline.cmake"
+    COMMENT "Writing the manifest, the icons and the service worker"
     VERBATIM)
 endfunction()
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
 
 // In the browser the page owns the loop: the game runs one frame per animation frame, once
 // the kept progress has been read in from the browser's storage.
+#include "app/FrameWorkMeter.hpp"
 #include "bot/Sight.hpp"
 #include "platform/assets.hpp"
 #include "platform/log.hpp"
@@ -21,7 +22,6 @@ int main(int argc, char** argv) {
 #include "platform/web_storage.hpp"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +34,7 @@ constexpr const char* kKeptFolder = "/progress";
 
 std::unique_ptr<tamborly::app::Game> game;
 bool started = false;
+tamborly::app::FrameWorkMeter frameWork;
 
 void stop() {
     emscripten_cancel_main_loop();
@@ -50,18 +51,25 @@ void runFrame() {
             return;
         }
     }
-    if (game->frame()) return;
+    const double from = emscripten_get_now();
+    const bool goesOn = game->frame();
+    frameWork.record(emscripten_get_now() - from);
+    if (goesOn) return;
     game->finish();
     stop();
 }
 
-// A hidden page may never be shown again: what is pending is committed, and so written out.
-EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (event->hidden && game && started) game->engine().store().save();
-    return EM_FALSE;
-}
-
 }  // namespace
+
+// The page is hidden (another app, the screen off): a level pauses as on a lost focus, at
+// once, since no frame runs while the page is hidden. It may never be shown again, so what is
+// pending is committed, and so written out. Called by the page: SDL keeps the browser's one
+// visibility callback for itself.
+extern "C" EMSCRIPTEN_KEEPALIVE void tamborly_page_hidden() {
+    if (!game || !started) return;
+    game->engine().broadcast("onFocusLost");
+    game->engine().store().save();
+}
 
 // The stored text under `key` ("" when absent), for the page and its test.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_stored_text(const char* key) {
@@ -70,8 +78,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_stored_text(const char* key
     return text.c_str();
 }
 
+// The game's own work per frame since the last call, as JSON: {"frames":N,"medianMs":M,"p95Ms":P}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_frame_work() {
+    static std::string text;
+    const auto summary = frameWork.takeSummary();
+    text = nlohmann::json{{"frames", summary.frames}, {"medianMs", summary.medianMs}, {"p95Ms", summary.p95Ms}}.dump();
+    return text.c_str();
+}
+
 // What the bot would see of the kitchen, as JSON in canvas pixels ("{}" with no kitchen on
-// screen), so that the page's test can find where to touch.
+// screen), so that the page's test can find where to touch; "covered" when a menu or popup
+// lies over it, "frozen" while game time stands still.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_kitchen_sight() {
     static std::string text;
     const auto sight = game && started ? tamborly::bot::lookAtKitchen(game->engine()) : std::nullopt;
@@ -87,6 +104,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_kitchen_sight() {
     for (const auto& patty : sight->patties) json["patties"].push_back(point(patty, "ready", patty.doneness == tamborly::bot::Meat::Doneness::Ready));
     json["burgerBox"] = point(sight->burgerBox);
     json["pattyBox"] = point(sight->pattyBox);
+    json["covered"] = !sight->uncovered;
+    json["frozen"] = game->engine().time().timeScale == 0;
     text = json.dump();
     return text.c_str();
 }
@@ -99,7 +118,6 @@ int main(int argc, char** argv) {
     platform::log::setUp();
     platform::assets::setRoot("/assets");  // where the page's data package puts them
     game = std::make_unique<tamborly::app::Game>(options);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibilityChange);
     platform::web::loadKeptFolder(kKeptFolder, [] { emscripten_set_main_loop(runFrame, 0, EM_FALSE); });
     return 0;
 }

@@ -1,23 +1,26 @@
 // browser_test.mjs - the browser build played in headless Chromium as a phone would: the
-// page in landscape and portrait, touch taps, the progress kept across a reload, the size
-// of the download. Screenshots go to build/web/test-output/.
+// page in landscape and portrait, touch taps, full screen on the first tap, the progress kept
+// across a reload, the game installable and played offline, paused when the page is hidden,
+// one run on a slow phone's CPU, and the size of the download. Screenshots go to
+// build/web/test-output/.
 //
 //   node tests/web/browser_test.mjs BUILD_WEB NPM_DIR
-import { createRequire } from "node:module";
-import { createServer } from "node:http";
-import { mkdirSync, readFileSync, statSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
+import { mkdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { gzipSync, inflateSync } from "node:zlib";
+import {
+  describeRun, frameTimes, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, serve, storedText,
+  throttledRun, waitForKeptProgress, waitInKitchen,
+} from "./phone.mjs";
 
 const [buildDir, npmDir] = process.argv.slice(2);
-const { chromium } = createRequire(join(npmDir, "package.json"))("playwright-core");
 const outputDir = join(buildDir, "test-output");
 mkdirSync(outputDir, { recursive: true });
 
-const kDownload = ["tamborly.html", "tamborly.js", "tamborly.wasm", "tamborly.data", "icon.svg", "turn-phone.svg"];
-const kDownloadLimit = 2.5 * 1024 * 1024;  // bytes, gzip
-const kLandscape = { width: 844, height: 390 };
-const kPortrait = { width: 390, height: 844 };
+// Everything the first visit fetches.
+const kDownload = ["tamborly.html", "tamborly.js", "tamborly.wasm", "tamborly.data", "tamborly.webmanifest", "icon.svg",
+  "icon-192.png", "icon-512.png", "turn-phone.svg", "sw.js"];
+const kDownloadLimit = 2.0e6;  // bytes, gzip
 
 let failures = 0;
 let passes = 0;
@@ -25,25 +28,6 @@ function check(ok, what, detail = "") {
   if (ok) passes++;
   else failures++;
   console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-}
-
-// build/web on the loopback address, with the types a browser wants for wasm.
-const kTypes = {
-  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".svg": "image/svg+xml",
-};
-function serve() {
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    const file = join(buildDir, path);
-    if (!file.startsWith(buildDir) || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
-    response.end(readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 function downloadSize() {
@@ -54,34 +38,6 @@ function downloadSize() {
     total += bytes;
   }
   return total;
-}
-
-// A phone's page: touch, mobile viewport, console errors and page errors gathered.
-async function openPhone(browser, viewport) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  const page = await context.newPage();
-  const errors = [];
-  const log = [];
-  page.on("console", (message) => {
-    log.push({ text: message.text(), at: Date.now() });
-    if (message.type() === "error") errors.push(message.text());
-  });
-  page.on("pageerror", (error) => errors.push(String(error)));
-  return { context, page, errors, log };
-}
-
-// Loads the page and waits for the game's first frame; milliseconds from the request to it.
-async function loadGame(phone, url) {
-  const from = Date.now();
-  const seen = phone.log.length;
-  await phone.page.goto(url);
-  const deadline = from + 30000;
-  for (;;) {
-    const frame = phone.log.slice(seen).find((line) => line.text.includes("first frame presented"));
-    if (frame) return frame.at - from;
-    if (Date.now() > deadline) throw new Error(`no first frame within 30 s at ${url}`);
-    await phone.page.waitForTimeout(50);
-  }
 }
 
 // The colour on screen at a point of the canvas (fractions of its width and height): the
@@ -102,33 +58,6 @@ async function colourAt(page, canvas, x, y) {
 async function showsKitchenFloor(page, canvas) {
   const { r, g, b } = await colourAt(page, canvas, 0.5, 0.97);
   return { grey: Math.abs(r - g) < 24 && Math.abs(g - b) < 24, colour: `rgb(${r}, ${g}, ${b})` };
-}
-
-function storedText(page, key) {
-  return page.evaluate((name) => Module.ccall("tamborly_stored_text", "string", ["string"], [name]), key);
-}
-
-// Waits until the progress has been committed and written to the browser's storage.
-async function waitForKeptProgress(page) {
-  await page.waitForFunction(() => {
-    const kept = window.Module && Module.keptFolder;
-    return kept && kept.written > 0 && !kept.busy && !kept.again;
-  }, null, { timeout: 10000 });
-}
-
-// Frames the page shows per second of the real clock, measured over `seconds`.
-function framesPerSecond(page, seconds) {
-  return page.evaluate((span) => new Promise((resolve) => {
-    let frames = 0;
-    let start = 0;
-    function count(now) {
-      if (!start) start = now;
-      else frames++;
-      if (now - start < span * 1000) requestAnimationFrame(count);
-      else resolve(frames / ((now - start) / 1000));
-    }
-    requestAnimationFrame(count);
-  }), seconds);
 }
 
 async function landscape(browser, base) {
@@ -154,7 +83,7 @@ async function landscape(browser, base) {
   check(coins === "500", "a first run is given the opening balance", coins);
   check(firstOpened !== "", "a first run stores when it was first opened", firstOpened);
 
-  const fps = await framesPerSecond(page, 3);
+  const { fps } = await frameTimes(page, 3);
   console.log(`     ${fps.toFixed(1)} frames per second on the main menu`);
   check(fps >= 20, "the main menu runs at 20 frames per second or more", fps.toFixed(1));
 
@@ -172,27 +101,60 @@ async function landscape(browser, base) {
   await page.waitForTimeout(3000);
   const menu = await showsKitchenFloor(page, canvas);
   check(!menu.grey, "the main menu is up before the taps", menu.colour);
+  check(await page.evaluate(() => document.fullscreenElement === null), "the page is not full screen before a tap");
   await page.touchscreen.tap(canvas.x + canvas.width * 0.5, canvas.y + canvas.height * 0.73);
   await page.waitForTimeout(1500);
+  check(await page.evaluate(() => document.fullscreenElement === document.documentElement), "the first tap asks for full screen");
   await page.screenshot({ path: join(outputDir, "landscape-levels.png") });
-  await page.touchscreen.tap(canvas.x + canvas.width * 0.324, canvas.y + canvas.height * 0.255);
+  const fullCanvas = await page.locator("#canvas").boundingBox();
+  await page.touchscreen.tap(fullCanvas.x + fullCanvas.width * 0.324, fullCanvas.y + fullCanvas.height * 0.255);
   await page.waitForTimeout(2500);
   await page.screenshot({ path: join(outputDir, "landscape-level-1-by-taps.png") });
-  const level = await showsKitchenFloor(page, canvas);
+  const level = await showsKitchenFloor(page, fullCanvas);
   check(level.grey, "two taps, Play and the first level, open the kitchen", level.colour);
 
   check(phone.errors.length === 0, "no errors in the console", phone.errors.join(" | "));
   await phone.context.close();
 }
 
+// The page hidden and shown again, as a browser tells it when the player switches apps.
+function setHidden(page, hidden) {
+  return page.evaluate((isHidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => isHidden });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (isHidden ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+function soundState(page) {
+  return page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+}
+
 async function kitchen(browser, base) {
   const phone = await openPhone(browser, kLandscape);
+  const { page } = phone;
   await loadGame(phone, `${base}/tamborly.html?level=1`);
-  await phone.page.waitForTimeout(2000);
-  await phone.page.screenshot({ path: join(outputDir, "landscape-level-1.png") });
-  const fps = await framesPerSecond(phone.page, 3);
+  await page.waitForTimeout(2000);
+  await page.screenshot({ path: join(outputDir, "landscape-level-1.png") });
+  const { fps } = await frameTimes(page, 3);
   console.log(`     ${fps.toFixed(1)} frames per second in level 1`);
   check(fps >= 20, "level 1 runs at 20 frames per second or more", fps.toFixed(1));
+
+  const playing = await kitchenSight(page);
+  check(!playing.covered && !playing.frozen, "level 1 is being played before the page is hidden");
+  await setHidden(page, true);
+  const hidden = await kitchenSight(page);
+  check(hidden.covered && hidden.frozen, "hiding the page pauses the level at once, under the pause menu");
+  check(await soundState(page) !== "running", "a hidden page is silent", await soundState(page));
+  await setHidden(page, false);
+  await page.waitForTimeout(1000);
+  const shown = await kitchenSight(page);
+  check(shown.covered && shown.frozen, "shown again, the level waits under the pause menu");
+  await page.screenshot({ path: join(outputDir, "landscape-paused-after-hidden.png") });
+  const canvas = await page.locator("#canvas").boundingBox();
+  await page.touchscreen.tap(canvas.x + canvas.width * 0.03, canvas.y + canvas.height * 0.5);
+  await page.waitForTimeout(500);
+  check(await soundState(page) === "running", "the next touch brings the sound back", await soundState(page));
   check(phone.errors.length === 0, "level 1 straight from the page address: no errors in the console",
         phone.errors.join(" | "));
   await phone.context.close();
@@ -201,21 +163,6 @@ async function kitchen(browser, base) {
 // Canvas pixels (origin at the centre, y up, 1280 x 720) to the page's pixels.
 function pagePoint(canvas, point) {
   return { x: canvas.x + (point.x + 640) / 1280 * canvas.width, y: canvas.y + (360 - point.y) / 720 * canvas.height };
-}
-
-function kitchenSight(page) {
-  return page.evaluate(() => JSON.parse(Module.ccall("tamborly_kitchen_sight", "string", [], [])));
-}
-
-// Polls what the kitchen shows until `pick` finds something in it; null after `seconds`.
-async function waitInKitchen(page, pick, seconds) {
-  const deadline = Date.now() + seconds * 1000;
-  while (Date.now() < deadline) {
-    const found = pick(await kitchenSight(page));
-    if (found) return found;
-    await page.waitForTimeout(100);
-  }
-  return null;
 }
 
 // A finger pressed at `from`, moved in small steps to `to`, held there a moment, lifted:
@@ -266,16 +213,107 @@ async function burgerByTouch(browser, base) {
   await phone.context.close();
 }
 
-// The bot plays on from the page address.
-async function autoplay(browser, base) {
+// The offline copy: the worker in charge and its cache holding every file it keeps.
+async function offlineCopy(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const names = (await caches.keys()).filter((name) => name.startsWith("tamborly-"));
+    const kept = names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+    return { names, kept, active: registration.active?.state ?? "none" };
+  });
+}
+
+// The manifest and its icons as the browser reads them, and whether it would install the game.
+async function installable(page, devtools, base) {
+  const { installabilityErrors: errors } = await devtools.send("Page.getInstallabilityErrors");
+  check(errors.length === 0, "the browser finds nothing that keeps the game from being installed",
+        errors.map((e) => e.errorId).join(", "));
+  const { url, errors: manifestErrors, data } = await devtools.send("Page.getAppManifest");
+  check(url === `${base}/tamborly.webmanifest` && manifestErrors.length === 0, "the page links a manifest that reads without errors",
+        manifestErrors.map((e) => e.message).join(" | "));
+  const manifest = JSON.parse(data ?? "{}");
+  check(manifest.display === "fullscreen" && manifest.orientation === "landscape", "the manifest asks for full screen in landscape");
+  const icons = await page.evaluate((list) => Promise.all(list.map((icon) => new Promise((resolve) => {
+    const image = new Image();
+    image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}` === icon.sizes);
+    image.onerror = () => resolve(false);
+    image.src = icon.src;
+  }))), manifest.icons ?? []);
+  check(icons.length >= 2 && icons.every(Boolean), "the manifest's icons load at the sizes it gives", `${icons.length} icons`);
+}
+
+// The stored balance once a level has paid into it: the bot may first spend it on upgrades,
+// so a rise above the lowest balance seen; null when none comes within `seconds`.
+async function balanceAfterALevel(page, seconds) {
+  let lowest = Infinity;
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    const balance = await storedText(page, "TotalPlayerCoins");
+    if (/^[0-9]+$/.test(balance)) {
+      if (Number(balance) > lowest) return balance;
+      lowest = Math.min(lowest, Number(balance));
+    }
+    await page.waitForTimeout(500);
+  }
+  return null;
+}
+
+// The first visit keeps the game; with the network gone it starts, the bot plays level 1 to
+// its end, and what it earned is still there after another offline start. A new build (a
+// changed worker) then takes over and deletes the old copy.
+async function offline(browser, served) {
+  const { base, bodies, overrides } = served;
   const phone = await openPhone(browser, kLandscape);
-  await loadGame(phone, `${base}/tamborly.html?level=2&seed=7&autoplay`);
-  const working = await waitInKitchen(phone.page, (s) => s.burgers && (s.burgers.length > 0 || s.patties.length > 0) && s, 30);
-  check(working !== null, "with ?autoplay the bot cooks");
-  await phone.page.waitForTimeout(20000);
-  await phone.page.screenshot({ path: join(outputDir, "landscape-autoplay.png") });
-  check(phone.errors.length === 0, "autoplay: no errors in the console", phone.errors.join(" | "));
-  await phone.context.close();
+  const { page, context } = phone;
+  const devtools = await context.newCDPSession(page);
+  bodies.clear();
+  await loadGame(phone, `${base}/tamborly.html`);
+  await installable(page, devtools, base);
+  const copy = await offlineCopy(page);
+  check(copy.names.length === 1 && copy.kept === 9 && copy.active === "activated", "the first visit keeps the game's files for offline play",
+        `${copy.names.join(", ")}: ${copy.kept} files, ${copy.active}`);
+  const twice = ["/tamborly.js", "/tamborly.wasm", "/tamborly.data"].filter((path) => bodies.get(path) !== 1);
+  check(twice.length === 0, "the first visit downloads the game once", twice.map((path) => `${path}: ${bodies.get(path)}`).join(", "));
+  await waitForKeptProgress(page);
+
+  await context.setOffline(true);
+  const offlineFrameMs = await loadGame(phone, `${base}/tamborly.html?level=1&seed=7&autoplay`);
+  console.log(`     first frame ${offlineFrameMs} ms after the offline start`);
+  check(await waitInKitchen(page, (s) => s.burgerBox, 10), "with the network gone the game starts in level 1");
+  await page.waitForTimeout(3000);
+  await page.screenshot({ path: join(outputDir, "offline-level-1.png") });
+  const coins = await balanceAfterALevel(page, 240);
+  check(coins !== null, "offline, the bot plays level 1 to its end and is paid", coins ?? "no payment");
+  await waitForKeptProgress(page);
+  const kept = await storedText(page, "TotalPlayerCoins");
+  await page.screenshot({ path: join(outputDir, "offline-level-1-results.png") });
+  await loadGame(phone, `${base}/tamborly.html`);
+  check(await storedText(page, "TotalPlayerCoins") === kept, "offline, the next start keeps what the level earned", kept);
+  await page.waitForTimeout(3000);
+  await page.screenshot({ path: join(outputDir, "offline-start.png") });
+
+  await context.setOffline(false);
+  overrides.set("/sw.js", readFileSync(join(buildDir, "sw.js"), "utf8").replace(/tamborly-[0-9a-f]+/, "tamborly-0123456789abcdef"));
+  await loadGame(phone, `${base}/tamborly.html`);
+  const renewed = await page.waitForFunction(async () => (await caches.keys()).join() === "tamborly-0123456789abcdef", null,
+                                             { timeout: 30000, polling: 200 }).then(() => true, () => false);
+  check(renewed, "a new build's worker keeps the game anew and deletes the old copy", (await offlineCopy(page)).names.join(", "));
+  overrides.clear();
+  check(phone.errors.length === 0, "offline: no errors in the console", phone.errors.join(" | "));
+  await context.close();
+}
+
+// One short run on a slow phone's CPU (the devtools' 6x): the figures printed, the check far
+// below the aims, so that a slower machine does not fail it (the aims are judged from five
+// runs of tests/web/speed.mjs). It is on the game's own work per frame: the frame rate of a
+// headless browser follows the host's load (it draws in software and reads every frame back),
+// whatever the game does.
+async function slowPhone(browser, base) {
+  const run = await throttledRun(browser, base, { rate: 6, seconds: 8, screenshot: join(outputDir, "throttled-6x-level-2.png") });
+  console.log(`     ${describeRun(run)}`);
+  check(run.workMedianMs < 50, "on a CPU 6 times slower the game's own work leaves room for 20 frames per second",
+        `${run.workMedianMs.toFixed(1)} ms a frame`);
+  check(run.errors.length === 0, "the slow phone: no errors in the console", run.errors.join(" | "));
 }
 
 async function portrait(browser, base) {
@@ -290,27 +328,24 @@ async function portrait(browser, base) {
 }
 
 const bytes = downloadSize();
-console.log(`     download ${(bytes / 1024 / 1024).toFixed(2)} MiB gzip`);
-check(bytes < kDownloadLimit, "the download is under 2.5 MiB gzip");
+console.log(`     download ${(bytes / 1e6).toFixed(2)} MB gzip (${(bytes / 1024 / 1024).toFixed(2)} MiB)`);
+check(bytes <= kDownloadLimit, "the first visit's download is at most 2.0 MB gzip");
 
-const server = await serve();
-const base = `http://127.0.0.1:${server.address().port}`;
-// Quiet in a closed network: no background connections, no component or sync traffic. The
-// sandbox is off only for root, where Chromium refuses to start with it.
-const kBrowserFlags = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic", "--no-first-run"];
-if (process.getuid?.() === 0) kBrowserFlags.push("--no-sandbox");
-const browser = await chromium.launch({ executablePath: process.env.TAMBORLY_CHROMIUM ?? "/usr/bin/chromium-headless-shell", args: kBrowserFlags });
+const served = await serve(buildDir);
+const { base } = served;
+const browser = await launch(npmDir);
 try {
   await landscape(browser, base);
   await kitchen(browser, base);
   await burgerByTouch(browser, base);
-  await autoplay(browser, base);
+  await offline(browser, served);
+  await slowPhone(browser, base);
   await portrait(browser, base);
 } catch (error) {
   check(false, "the browser test ran to its end", error.message);
 } finally {
   await browser.close();
-  server.close();
+  served.server.close();
 }
 console.log(`web: ${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
