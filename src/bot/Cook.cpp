@@ -130,7 +130,7 @@ std::optional<Gesture> Cook::next(const KitchenSight& sight, double now) {
     if (auto g = serve(sight)) return g;
     const Plans burgers = plan(sight.burgers, sight.orders, Food::Burger);
     const Plans hotDogs = plan(sight.hotDogs, sight.orders, Food::HotDog);
-    if (auto g = finishBuns(sight, burgers, hotDogs, now)) return g;
+    if (auto g = finishBuns(sight, burgers, hotDogs)) return g;
     if (auto g = parkMeat(sight)) return g;
     if (!sight.coinPiles.empty()) return Gesture{sight.coinPiles.front().at};
     if (auto g = binBurnt(sight)) return g;
@@ -156,7 +156,7 @@ std::optional<Gesture> Cook::serve(const KitchenSight& s) const {
     return std::nullopt;
 }
 
-std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs, double now) {
+std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs) {
     for (const Plan& p : burgers.plans) {
         const unsigned missing = p.missing();
         if (missing & kMeat) {
@@ -168,11 +168,8 @@ std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, const Plans& burg
             if (auto g = carry(*s.saladTool, p.bun->at, Carried::Topping, s)) return g;
         }
         if (missing & kTomato) {
-            if (s.tomato) {
-                if (auto g = carry(*s.tomato, p.bun->at, Carried::Topping, s)) return g;
-            } else if (auto g = tapStation(s.tomatoTable, now)) {
-                return g;
-            }
+            // A press on the dispenser puts a tomato tool in the finger: carried from there.
+            if (auto g = carry(s.tomatoTable, p.bun->at, Carried::Topping, s)) return g;
         }
     }
     for (const Plan& p : hotDogs.plans) {

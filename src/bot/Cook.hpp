@@ -26,7 +26,7 @@ public:
 private:
     std::optional<Gesture> serve(const KitchenSight& sight) const;
     std::optional<Gesture> binBurnt(const KitchenSight& sight) const;
-    std::optional<Gesture> finishBuns(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs, double now);
+    std::optional<Gesture> finishBuns(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs);
     std::optional<Gesture> start(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs, double now);
     std::optional<Gesture> parkMeat(const KitchenSight& sight) const;
     std::optional<Gesture> tapStation(const Seen& station, double now);

@@ -276,9 +276,6 @@ std::optional<KitchenSight> lookAtKitchen(platform::Engine& engine) {
     sight.friesMachineIdle = machine && has(pictureOf(*machine), "idle");
     if (const SceneObject* tool = kitchen->findChild("SaladTool")) sight.saladTool = seenIfTouchable(*tool);
     if (const SceneObject* tool = kitchen->findChild("KetchupTool")) sight.ketchupTool = seenIfTouchable(*tool);
-    for (const SceneObject* tomato : itemsIn(sight.tomatoTable.object)) {
-        if (tomato->tag == "Tomato" && !sight.tomato) sight.tomato = seenIfTouchable(*tomato);
-    }
 
     const SceneObject* handler = level->findChild("CustomerHandler");
     sight.orders = ordersAt(path(handler, {"Customers"}));

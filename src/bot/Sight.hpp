@@ -60,7 +60,7 @@ struct KitchenSight {
     int openBurgerPlates = 0, openHotDogPlates = 0, openPattyPans = 0, openSausagePans = 0, openFriesPlaces = 0;
     bool friesMachineIdle = false;
     Seen burgerBox, hotDogBox, pattyBox, sausageBox, friesMachine, tomatoTable, dustbin;
-    std::optional<Seen> saladTool, ketchupTool, tomato;  // when they can be picked up
+    std::optional<Seen> saladTool, ketchupTool;  // when they can be picked up
     std::optional<Seen> upgradesButton;
     bool uncovered = false;  // no popup or advert lies over the kitchen (a tap on its pause button would reach it)
 };

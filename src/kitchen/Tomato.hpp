@@ -1,5 +1,6 @@
-// Tomato.hpp - the tomato tool (tag "Tomato"), made by the tomato dispenser; every tomato
-// tool shares one held flag, which the burger bun reads.
+// Tomato.hpp - the tomato tool (tag "Tomato"), made by the tomato dispenser for one press:
+// let go, it is gone (resting over the dispenser it would take the dispenser's next press).
+// Every tomato tool shares one held flag, which the burger bun reads.
 #pragma once
 
 #include "kitchen/ToppingTool.hpp"
@@ -12,7 +13,7 @@ public:
     platform::Vec3 resetPosition;   // world, recorded at creation
     static inline bool ispressed = false;
 
-    Tomato() : ToppingTool(&tomatoSprite, &resetPosition, &ispressed) {}
+    Tomato() : ToppingTool(&tomatoSprite, &resetPosition, &ispressed, Release::Remove) {}
 };
 
 }  // namespace tamborly

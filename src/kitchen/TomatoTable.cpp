@@ -3,6 +3,7 @@
 
 #include "platform/scene_object.hpp"
 #include "platform/ui/template_child.hpp"
+#include "platform/ui/touch_router.hpp"
 
 namespace tamborly {
 
@@ -13,6 +14,7 @@ void TomatoTable::onPressed() {
     }
     platform::SceneObject& tool = platform::ui::addChild(object(), *tomatoObject);
     tool.localPosition = object().toLocal(tomatoPosition->worldPosition());  // on the marker
+    platform::ui::TouchRouter::handOver(engine(), object(), tool);  // in the finger at once, dragged as it moves
 }
 
 }  // namespace tamborly

@@ -1,4 +1,5 @@
-// TomatoTable.hpp - the tomato dispenser: each press puts one more tomato tool on its marker.
+// TomatoTable.hpp - the tomato dispenser: each press puts one more tomato tool on its marker
+// and in the finger that pressed, so the press drags it at once.
 #pragma once
 
 #include "platform/component.hpp"

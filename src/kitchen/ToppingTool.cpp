@@ -43,6 +43,7 @@ void ToppingTool::onPressed() {
 void ToppingTool::onReleased() {
     *held_ = false;
     showPortion(false);
+    if (release_ == Release::Remove) engine().destroy(object());
 }
 
 void ToppingTool::onTriggerEnter(platform::BoxVolume& other) {

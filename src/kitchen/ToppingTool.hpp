@@ -28,8 +28,11 @@ public:
                      platform::bindMethod<&ToppingTool::resetValues>("resetValues"))
 
 protected:
+    enum class Release : unsigned char { Keep, Remove };  // what letting go does to the tool
+
     // The class's own fields: the portion's picture, the home and the held flag.
-    ToppingTool(std::string* portion, platform::Vec3* home, bool* held) : portion_(portion), home_(home), held_(held) {}
+    ToppingTool(std::string* portion, platform::Vec3* home, bool* held, Release release = Release::Keep)
+        : portion_(portion), home_(home), held_(held), release_(release) {}
 
     void onCreate() override;
 
@@ -40,6 +43,7 @@ private:
     std::string* portion_;
     platform::Vec3* home_;
     bool* held_;
+    Release release_;
 };
 
 }  // namespace tamborly

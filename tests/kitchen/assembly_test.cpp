@@ -41,10 +41,7 @@ protected:
     // A filling by its letter: the salad tool, a tomato tool from the dispenser, or a patty.
     void add(char filling, SceneObject& bun) {
         if (filling == 'S') dropOn(named("SaladTool"), bun);
-        if (filling == 'T') {
-            tapOn("TomatoTable");
-            dropOn(*named("TomatoTable").children().back(), bun);
-        }
+        if (filling == 'T') dropOn(named("TomatoTable"), bun);  // the press hands a tomato tool to the finger
         if (filling == 'M') dropAcrossThenDown(readyPatty(), bun);
         seconds(1.1);  // the tool is back home and usable
     }
@@ -99,6 +96,32 @@ TEST_F(AssemblyTest, WithoutMeatABunKeepsItsPlainTagAndASecondPattyIsNotUsedUp) 
     step(200);
     EXPECT_FALSE(second.isBeingDestroyed()) << "a bun with meat uses up no second patty";
     EXPECT_EQ(bun.tag, "MeatBurgerTomatoSalad");
+}
+
+TEST_F(AssemblyTest, EachDispenserPressPutsANewTomatoInTheFinger) {
+    open();
+    SceneObject& dispenser = named("TomatoTable");
+    const platform::Vec3 at = canvasOf(dispenser);
+    std::vector<platform::Ref<SceneObject>> made;
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        runner.touchDown(at.x, at.y);
+        step();
+        SceneObject* tool = dispenser.children().back();
+        ASSERT_NE(tool->getComponent<tamborly::Tomato>(), nullptr) << "the press made a tomato tool";
+        for (const auto& earlier : made) EXPECT_NE(earlier.get(), tool) << "a new tool, not one resting over the dispenser";
+        made.emplace_back(*tool);
+        EXPECT_TRUE(tamborly::Tomato::ispressed) << "held at once";
+        EXPECT_EQ(picture(*tool), "tomato_portion");
+        const platform::Vec3 before = canvasOf(*tool);
+        runner.touchMove(at.x - 60, at.y + 90);
+        step();
+        EXPECT_NEAR(canvasOf(*tool).x - before.x, -60, 0.01f) << "the same press drags it";
+        EXPECT_NEAR(canvasOf(*tool).y - before.y, 90, 0.01f);
+        runner.touchUp(at.x - 60, at.y + 90);
+        step(2);
+        EXPECT_FALSE(made.back()) << "let go, the tool is gone";
+    }
 }
 
 TEST_F(AssemblyTest, BurntMeatIsRefused) {

@@ -75,6 +75,24 @@ void TouchRouter::press(Engine& engine, const PointerEvent& event) {
     presses_.push_back({event.pointerId, Ref<SceneObject>(target), world});
     forEachComponent(*target, "onPress", [](Component& c) { c.onPress(true); });
     if (target->activeInHierarchy()) follow(*target, world, {});
+    engine.settle();  // an object made by the press handler, and handed the finger, comes alive
+    const Press* held = find(event.pointerId);
+    SceneObject* handedTo = held ? held->object.get() : nullptr;
+    if (!handedTo || handedTo == target || !handedTo->activeInHierarchy()) return;
+    forEachComponent(*handedTo, "onPress", [](Component& c) { c.onPress(true); });
+    follow(*handedTo, world, {});
+}
+
+bool TouchRouter::handOver(Engine& engine, const SceneObject& from, SceneObject& to) {
+    auto* router = dynamic_cast<TouchRouter*>(engine.inputRouter());
+    if (!router) return false;
+    bool handed = false;
+    for (Press& held : router->presses_) {
+        if (held.object.get() != &from) continue;
+        held.object = Ref<SceneObject>(to);
+        handed = true;
+    }
+    return handed;
 }
 
 void TouchRouter::move(Engine& engine, const PointerEvent& event) {

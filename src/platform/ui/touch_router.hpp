@@ -22,6 +22,11 @@ public:
     // The object a press at this canvas point would go to, or nullptr.
     static SceneObject* topmostAt(Engine& engine, float canvasX, float canvasY);
 
+    // From a press handler of `from`: the finger pressing it now holds `to` (an object the
+    // handler made), which hears the press once its creation steps have run and follows the
+    // finger from then on; `from` hears no release. False when nothing presses `from`.
+    static bool handOver(Engine& engine, const SceneObject& from, SceneObject& to);
+
 private:
     struct Press {
         int pointerId;
