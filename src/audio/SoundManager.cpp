@@ -134,6 +134,7 @@ void SoundManager::PlayKetchupSound() { playOneShot(ketchupSound); }
 void SoundManager::PlayDustbinSound() { playOneShot(dustbinSound); }
 void SoundManager::PlayServeSound() { playOneShot(coffeServerSound); }
 void SoundManager::PlayFriesSound() { playOneShot(friesSound); }
+void SoundManager::PlayClockTickSound() { playOneShot(clockTickSound); }
 void SoundManager::PlayLevelStartSound() {}
 
 // ---- voices ----

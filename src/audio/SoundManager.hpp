@@ -49,6 +49,7 @@ public:
     AudioClip burgerReadySound;
     AudioClip pattyReadySound;
     AudioClip friesSound;  // the fryer basket dropping in
+    AudioClip clockTickSound;  // each of a level's last seconds
 
     AudioClips starsSound;  // by stars: index 0 one star .. 2 three stars
 
@@ -161,6 +162,7 @@ public:
     void PlayDustbinSound();
     void PlayServeSound();  // an order item handed over
     void PlayFriesSound();
+    void PlayClockTickSound();
     void PlayLevelStartSound();  // the level start has no sound
 
     // ---- voices: the clip for the customer's voice number (0 the lady, 1 anyone else) ----

@@ -107,7 +107,18 @@ void CustomerHandler::showExperience(GameManager& manager) {
 
 void CustomerHandler::ShowRemainingCustomers() {
     const GameManager* manager = GameManager::Instance();
-    if (manager && manager->MaximumCustomerOnScreenThisLevel >= 0) show(GoalNumberOfCustomers, std::to_string(manager->MaximumCustomerOnScreenThisLevel));
+    // Never below 0: customers already at the counter when the count is reached are still served.
+    if (manager && manager->MaximumCustomerOnScreenThisLevel >= 0) show(GoalNumberOfCustomers, std::to_string(manager->MaximumCustomerOnScreenThisLevel) + " to serve");
+}
+
+float CustomerHandler::timeLimit() const {
+    const GameManager* manager = GameManager::Instance();
+    return manager ? static_cast<float>(manager->goalCoins * 2) : 0;
+}
+
+float CustomerHandler::secondsLeft() const {
+    if (levelEnded_) return secondsLeftAtEnd_;
+    return secondsUntilInvoke("StopLevelTimer").value_or(timeLimit());  // all of it until the timer starts
 }
 
 // ---- customers walking in ----
@@ -122,7 +133,7 @@ void CustomerHandler::StartLevelTimer() {
     const GameManager* manager = GameManager::Instance();
     if (levelTimerStarted_ || levelEnded_ || !manager) return;
     levelTimerStarted_ = true;
-    invoke("StopLevelTimer", static_cast<float>(manager->goalCoins * 2));
+    invoke("StopLevelTimer", timeLimit());
 }
 
 platform::Routine CustomerHandler::GenerateCustomer() {
@@ -469,6 +480,7 @@ void CustomerHandler::DeductMinus5() {
 void CustomerHandler::StopLevelTimer() {
     GameManager* manager = GameManager::Instance();
     if (levelEnded_ || !manager) return;
+    secondsLeftAtEnd_ = secondsUntilInvoke("StopLevelTimer").value_or(0);  // none when the timer itself ends it
     levelEnded_ = true;
     cancelInvoke("StopLevelTimer");  // ended by the customer count: the time limit must not end it again
     manager->gameOver = true;

@@ -105,6 +105,11 @@ public:
     // After upgrades bought during the level: the HUD shows the stored experience level.
     void TakeUpgrades();
 
+    // The level's time limit (seconds of game time) and what is left of it: all of it until its
+    // timer starts, and what was left at the end once the level has ended.
+    float timeLimit() const;
+    float secondsLeft() const;
+
     // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
     void fillOrderList();
     void SetOrderList();
@@ -153,6 +158,7 @@ private:
     bool levelTimerStarted_ = false;
     int shownCoins_ = 0;        // what the coin counter shows now
     bool countingCoins_ = false;
+    float secondsLeftAtEnd_ = 0;
 };
 
 }  // namespace tamborly

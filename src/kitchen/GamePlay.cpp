@@ -183,6 +183,12 @@ void GamePlay::TakeUpgrades() {
     if (TableItems* counter = TableItems::find(engine())) counter->startFillingCoffeCups();
 }
 
+void GamePlay::PauseButtonClick(platform::SceneObject* button) {
+    unpress(button);
+    playButtonSound();
+    engine().broadcast("onPauseButton");  // the pause key's component pauses, during play only
+}
+
 void GamePlay::MenuButtonClick(platform::SceneObject* button) {
     unpress(button);
     playButtonSound();

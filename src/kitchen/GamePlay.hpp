@@ -61,12 +61,15 @@ public:
     // Upgrades bought while the level runs: the stored levels loaded again, and each newly
     // opened place pops; new cup places are filled.
     void TakeUpgrades();
+    // The HUD's pause button: the pause key's pause, for a phone that has no such key.
+    void PauseButtonClick(platform::SceneObject* button);
 
     TAMBORLY_METHODS(platform::bindMethod<&BasePanel::BackBtnPressed>("BackBtnPressed"),
                      platform::bindMethod<&GamePlay::MenuButtonClick>("MenuButtonClick"),
                      platform::bindMethod<&GamePlay::UnlockingPopUP>("UnlockingPopUP"),
                      platform::bindMethod<&GamePlay::showToppingTools>("showToppingTools"),
-                     platform::bindMethod<&GamePlay::TakeUpgrades>("TakeUpgrades"))
+                     platform::bindMethod<&GamePlay::TakeUpgrades>("TakeUpgrades"),
+                     platform::bindMethod<&GamePlay::PauseButtonClick>("PauseButtonClick"))
 
 protected:
     // At creation, before any start step in the kitchen: the counter and the level driver

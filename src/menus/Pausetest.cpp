@@ -13,6 +13,8 @@ void Pausetest::update() {
     if (engine().input().keyDown(platform::Key::Back)) pauseDuringPlay();
 }
 
+void Pausetest::onPauseButton() { pauseDuringPlay(); }
+
 void Pausetest::onFocusLost() {
     pauseDuringPlay();
     engine().store().save();

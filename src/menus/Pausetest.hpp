@@ -1,5 +1,5 @@
-// Pausetest.hpp - the pause key: Escape (the phone's back key) during play freezes the level
-// and shows the pause menu. Losing the window's focus (or the page being hidden) does the
+// Pausetest.hpp - the pause key: Escape (the phone's back key), or the kitchen's pause
+// button, during play freezes the level and shows the pause menu. Losing the window's focus (or the page being hidden) does the
 // same and commits the store. "During play": the gameplay panel is on top with no popup over
 // it, its level has not ended, and the pause menu is not already shown; anywhere else the
 // key does nothing (so the results, created once per level end, are never re-created).
@@ -16,8 +16,11 @@ public:
 
     // The window or page went to the background (broadcast by the platform layer).
     void onFocusLost();
+    // The kitchen's pause button was tapped (broadcast by the gameplay panel).
+    void onPauseButton();
 
-    TAMBORLY_METHODS(platform::bindMethod<&Pausetest::onFocusLost>("onFocusLost"))
+    TAMBORLY_METHODS(platform::bindMethod<&Pausetest::onFocusLost>("onFocusLost"),
+                     platform::bindMethod<&Pausetest::onPauseButton>("onPauseButton"))
 
 protected:
     void update() override;

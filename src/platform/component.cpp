@@ -38,6 +38,8 @@ void Component::cancelInvoke() { engine().cancel(*this, {}); }
 
 bool Component::isInvoking(std::string_view method) const { return engine().scheduled(*this, method); }
 
+std::optional<float> Component::secondsUntilInvoke(std::string_view method) const { return engine().secondsUntil(*this, method); }
+
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!object_->activeInHierarchy() || destroying_) return {};  // nothing runs on an inactive object
     return engine().routines().start(*this, std::move(routine));

@@ -15,6 +15,7 @@
 #include "platform/ref.hpp"
 #include "platform/routine.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -44,6 +45,8 @@ public:
     void cancelInvoke(std::string_view method);
     void cancelInvoke();
     bool isInvoking(std::string_view method) const;
+    // Scaled seconds until the earliest pending call of `method`, or nullopt when none is.
+    std::optional<float> secondsUntilInvoke(std::string_view method) const;
 
     // Starts a routine owned by this component; its first step runs at once.
     RoutineHandle startRoutine(Routine routine);

@@ -234,11 +234,16 @@ void Engine::cancel(const Component& component, std::string_view method) {
     });
 }
 
-bool Engine::scheduled(const Component& component, std::string_view method) const {
-    return std::any_of(delayed_.begin(), delayed_.end(), [&](const DelayedCall& call) {
+std::optional<float> Engine::secondsUntil(const Component& component, std::string_view method) const {
+    // Sorted by due time: the first match is the earliest.
+    const auto found = std::find_if(delayed_.begin(), delayed_.end(), [&](const DelayedCall& call) {
         return call.target.get() == &component && call.method == method;
     });
+    if (found == delayed_.end()) return std::nullopt;
+    return static_cast<float>(std::max(found->due - time_.time, 0.0));
 }
+
+bool Engine::scheduled(const Component& component, std::string_view method) const { return secondsUntil(component, method).has_value(); }
 
 void Engine::runDelayedCalls() {
     // A call may schedule or cancel others: take the earliest due one each time.

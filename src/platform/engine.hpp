@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +162,7 @@ private:
     void schedule(Component& component, std::string_view method, float seconds);
     void cancel(const Component& component, std::string_view method);
     bool scheduled(const Component& component, std::string_view method) const;
+    std::optional<float> secondsUntil(const Component& component, std::string_view method) const;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> pendingCreation_;

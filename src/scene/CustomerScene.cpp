@@ -10,6 +10,7 @@
 #include "customers/CustomerHandler.hpp"
 #include "customers/DeactiveParticle.hpp"
 #include "customers/Goal.hpp"
+#include "customers/LevelClock.hpp"
 #include "customers/OrderListITem.hpp"
 #include "visual/FloatAway.hpp"
 #include "platform/ui/particle_emitter.hpp"
@@ -263,6 +264,14 @@ void gauges(SceneObject& panel, CustomerHandler& handler) {
         if (SceneObject* badge = bar->findChild("Badge")) handler.playerTotalXpLevel = label(child(*badge, "Level"), 24, depthOf(*badge) + 1, white);
     }
     if (SceneObject* remaining = find(panel, {"Hud", "RemainingCustomers", "Label"})) handler.GoalNumberOfCustomers = remaining->getComponent<Label>();
+    if (SceneObject* timer = find(panel, {"Hud", "Timer"})) {
+        auto& clock = timer->addComponent<LevelClock>();
+        clock.driver = handler;
+        if (SceneObject* shown = timer->findChild("Label")) clock.label = shown->getComponent<Label>();
+        if (SceneObject* plate = timer->findChild("Plate")) clock.plate = plate->getComponent<Widget>();
+        clock.calmPlate = "hud_plate_time";
+        clock.warningPlate = "hud_plate_time_warning";
+    }
 }
 
 // ---- coin piles and coin effects ----

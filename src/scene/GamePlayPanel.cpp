@@ -257,18 +257,21 @@ void gauges(SceneObject& panel) {
     picture(xp, "xp_bar_frame", kHud);
     picture(child(xp, "Fill"), "xp_bar_fill", kHud + 1).setFillAmount(0);
     picture(child(xp, "Badge", {-120, 0, 0}), "xp_badge", kHud + 2, 0.8f);
-    auto gauge = [&](std::string name, Vec3 at, const char* icon) {
+    // White on a dark plate, readable over the wall and the awnings behind.
+    auto gauge = [&](std::string name, Vec3 at, const char* plate, const char* icon, float iconX, float fontSize) {
         SceneObject& group = child(hud, std::move(name), at);
-        picture(child(group, "Icon", {-50, 0, 0}), icon, kHud);
-        auto& label = child(group, "Label", {15, 0, 0}).addComponent<platform::ui::Label>();
-        label.depth = kHud;
-        label.fontSize = 30;
+        picture(child(group, "Plate"), plate, kHud);
+        picture(child(group, "Icon", {iconX, 0, 0}), icon, kHud + 1, 0.8f);
+        auto& label = child(group, "Label", {18, 0, 0}).addComponent<platform::ui::Label>();
+        label.depth = kHud + 1;
+        label.fontSize = fontSize;
         label.color = {1, 1, 1, 1};
     };
-    gauge("Timer", layout::timer, "icon_clock");
-    gauge("RemainingCustomers", layout::remainingCustomers, "icon_customers");
+    gauge("Timer", layout::timer, "hud_plate_time", "icon_clock", -38, 30);
+    gauge("RemainingCustomers", layout::remainingCustomers, "hud_plate_serve", "icon_customers", -72, 26);
     hudButton(hud, "UpgradesButton", layout::upgradesButton, "button_upgrades", panel, "UnlockingPopUP");
     hudButton(hud, "MenuButton", layout::menuButton, "button_home", panel, "MenuButtonClick");  // back to the main menu
+    hudButton(hud, "PauseButton", layout::pauseButton, "button_pause", panel, "PauseButtonClick");
 }
 
 void buildGamePlay(SceneObject& panel) {

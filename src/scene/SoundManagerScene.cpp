@@ -120,6 +120,7 @@ void setEffects(SoundManager& m) {
     m.burgerClickedSound = effect("plate");
     m.coffeeClickedSound = effect("pour");
     m.dustbinSound = effect("bin");
+    m.clockTickSound = effect("tick");
     m.burgerPattySound = effect("sizzle");
     m.hotDogPattySound = effect("sizzle");
     m.ketchupSound = effect("squirt");

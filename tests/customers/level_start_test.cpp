@@ -39,7 +39,7 @@ TEST_F(LevelStartTest, EachLevelGetsItsGoalCustomerCountAndFirstInterval) {
         EXPECT_EQ(driver.cutomerSpawningTime, c.firstInterval);
         EXPECT_EQ(textOf(driver.currentLevelOnGoalPanel), "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(textOf(driver.goalCoins), std::to_string(c.goal));
-        EXPECT_EQ(textOf(driver.GoalNumberOfCustomers), std::to_string(c.customers));
+        EXPECT_EQ(textOf(driver.GoalNumberOfCustomers), std::to_string(c.customers) + " to serve");
     }
 }
 

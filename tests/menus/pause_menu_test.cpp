@@ -5,7 +5,9 @@
 #include "menus/PauseMenu.hpp"
 #include "menus_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
+#include "platform/ui/widget.hpp"
 
 #include <filesystem>
 
@@ -59,6 +61,27 @@ TEST_F(PauseMenuTest, TheBackKeyPausesOnlyDuringPlay) {
         EXPECT_EQ(navigation().NavigationStackPeek(), top);
         if (pauseMenu()) tap("ResumeButton", pauseMenu());
     }
+}
+
+TEST_F(PauseMenuTest, TheKitchensPauseButtonPausesByTouchAndTheClockWaits) {
+    play(1);
+    const platform::SceneObject* button = find("PauseButton");
+    ASSERT_NE(button, nullptr);
+    const auto* look = button->getComponent<platform::ui::Widget>();
+    EXPECT_GE(std::min(look->width, look->height), 48) << "a thumb's target";
+    runner.runFor(8);  // the level's timer runs
+    tap("PauseButton");
+    ASSERT_NE(pauseMenu(), nullptr) << "a tap pauses, no key needed";
+    EXPECT_EQ(engine.time().timeScale, 0);
+    const std::string shown = find("Label", find("Timer"))->getComponent<platform::ui::Label>()->text;
+    runner.runFor(5);
+    EXPECT_EQ(find("Label", find("Timer"))->getComponent<platform::ui::Label>()->text, shown) << "the time left waits";
+    tap("ResumeButton", pauseMenu());
+    EXPECT_EQ(engine.time().timeScale, 1);
+
+    manager().gameOver = true;
+    tap("PauseButton");
+    EXPECT_EQ(pauseMenu(), nullptr) << "an ended level does not pause";
 }
 
 TEST_F(PauseMenuTest, ResumeRestartAndMainMenuRunTheClockAgain) {
