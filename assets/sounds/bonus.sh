@@ -11,4 +11,4 @@ done
 sox -R -r 44100 -n "$tmp/chord.wav" synth 1.1 pluck C6 pluck E6 pluck G6 remix - \
     fade l 0 1.1 1.0
 sox -R "$tmp/n0.wav" "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/n3.wav" "$tmp/n4.wav" "$tmp/n5.wav" \
-    "$tmp/chord.wav" -t ogg "$out" gain -9 reverb 30 gain -n -4
+    "$tmp/chord.wav" -t ogg "$out" gain -9 reverb 30 gain -n -10

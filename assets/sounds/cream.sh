@@ -16,4 +16,4 @@ sox -R "$tmp/all.wav" "$tmp/head.wav" trim 0.25 1.75
 sox -R "$tmp/all.wav" "$tmp/out.wav" trim 2 0.25 fade q 0 0.25 0.25
 sox -R "$tmp/all.wav" "$tmp/in.wav" trim 0 0.25 fade q 0.25
 sox -R -m -v 1 "$tmp/out.wav" -v 1 "$tmp/in.wav" "$tmp/seam.wav"
-sox -R "$tmp/head.wav" "$tmp/seam.wav" -t ogg "$out" gain -n -10
+sox -R "$tmp/head.wav" "$tmp/seam.wav" -t ogg "$out" gain -n -16

@@ -11,4 +11,4 @@ for len in 0.05 0.035 0.06 0.03; do
         gain -9 sinc 1800-9000 fade l 0.001 "$len" 0.02 pad 0 0.025
     i=$((i + 1))
 done
-sox -R "$tmp/b0.wav" "$tmp/b1.wav" "$tmp/b2.wav" "$tmp/b3.wav" -t ogg "$out" gain -n -4
+sox -R "$tmp/b0.wav" "$tmp/b1.wav" "$tmp/b2.wav" "$tmp/b3.wav" -t ogg "$out" gain -n -10

@@ -12,4 +12,4 @@ done
 sox -R -r 44100 -n "$tmp/last.wav" synth 0.9 sawtooth E4 synth 0.9 sine fmod 5 \
     fade q 0.03 0.9 0.4
 sox -R "$tmp/n0.wav" "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/last.wav" -t ogg "$out" \
-    gain -9 lowpass 1400 reverb 20 gain -n -4
+    gain -9 lowpass 1400 reverb 20 gain -n -10

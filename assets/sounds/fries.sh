@@ -13,4 +13,4 @@ sox -R -r 44100 -n "$tmp/oil.wav" \
     synth 1.8 whitenoise synth 1.8 brownnoise amod \
     sinc 1200-6000 tremolo 23 60 \
     fade q 0.08 1.8 0.7 pad 0.05
-sox -R -m -v 0.4 "$tmp/clank.wav" -v 0.6 "$tmp/oil.wav" -t ogg "$out" gain -n -4
+sox -R -m -v 0.4 "$tmp/clank.wav" -v 0.6 "$tmp/oil.wav" -t ogg "$out" gain -n -10

@@ -11,4 +11,4 @@ for note in C6 E6 G6 C7 E7; do
 done
 sox -R "$tmp/n0.wav" "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/n3.wav" "$tmp/n4.wav" "$tmp/run.wav" \
     pad 0 0.6 gain -9 echos 0.8 0.7 90 0.45 180 0.3
-sox -R "$tmp/run.wav" -t ogg "$out" fade q 0 0 0.3 gain -n -4
+sox -R "$tmp/run.wav" -t ogg "$out" fade q 0 0 0.3 gain -n -10

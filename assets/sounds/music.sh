@@ -158,4 +158,4 @@ sox -R -m -v 0.24 lead.wav -v 0.26 bass.wav -v 0.18 chords.wav -v 0.32 drums.wav
 sox -R mix.wav wet.wav gain -3 pad 0 2 reverb 20 50 40
 sox -R wet.wav body.wav trim 0 "${loop_samples}s"
 sox -R wet.wav tail.wav trim "${loop_samples}s"
-sox -R -m -v 0.5 body.wav -v 0.5 tail.wav -C 5 -t ogg "$out" gain -n -6
+sox -R -m -v 0.5 body.wav -v 0.5 tail.wav -C 5 -t ogg "$out" gain -n -13

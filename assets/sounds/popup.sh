@@ -5,4 +5,4 @@
 
 sox -R -r 44100 -n "$tmp/a.wav" synth 0.07 sine 420-700 fade h 0.003 0.07 0.02
 sox -R -r 44100 -n "$tmp/b.wav" synth 0.14 sine 640-1150 sine 1280-2300 remix - fade h 0.003 0.14 0.11
-sox -R "$tmp/a.wav" "$tmp/b.wav" -t ogg "$out" gain -n -8
+sox -R "$tmp/a.wav" "$tmp/b.wav" -t ogg "$out" gain -n -14

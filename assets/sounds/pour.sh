@@ -10,4 +10,4 @@ sox -R -r 44100 -n "$tmp/gurgle.wav" \
 sox -R -r 44100 -n "$tmp/splash.wav" \
     synth 1.5 pinknoise sinc 600-5000 tremolo 9 40 gain -14
 sox -R -m "$tmp/gurgle.wav" "$tmp/splash.wav" -t ogg "$out" \
-    fade q 0.06 1.5 0.35 gain -n -5
+    fade q 0.06 1.5 0.35 gain -n -11

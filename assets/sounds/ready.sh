@@ -5,4 +5,4 @@
 
 sox -R -r 44100 -n -t ogg "$out" \
     synth 0.9 sine A6 sine 3520 sine 5270 remix - \
-    fade l 0.001 0.9 0.88 tremolo 7 10 gain -n -5
+    fade l 0.001 0.9 0.88 tremolo 7 10 gain -n -11

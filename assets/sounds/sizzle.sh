@@ -7,4 +7,4 @@
 sox -R -r 44100 -n -t ogg "$out" \
     synth 1.6 whitenoise synth 1.6 brownnoise amod \
     gain -9 highpass 2200 lowpass 10000 tremolo 17 45 \
-    fade l 0.01 1.6 1.1 gain -n -4
+    fade l 0.01 1.6 1.1 gain -n -10

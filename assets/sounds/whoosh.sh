@@ -6,4 +6,4 @@
 sox -R -r 44100 -n -t ogg "$out" \
     synth 0.6 pinknoise \
     sinc 400-3500 phaser 0.8 0.74 3 0.4 0.9 -t \
-    fade q 0.3 0.6 0.3 gain -n -6
+    fade q 0.3 0.6 0.3 gain -n -12

@@ -15,4 +15,4 @@ sox -R -r 44100 -n "$tmp/chord.wav" \
     synth 1.2 sawtooth C5 sawtooth E5 sawtooth G5 sawtooth C6 remix - \
     tremolo 5.5 12 fade q 0.01 1.2 0.6
 sox -R "$tmp/n0.wav" "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/chord.wav" -t ogg "$out" \
-    gain -9 lowpass 3000 reverb 25 gain -n -4
+    gain -9 lowpass 3000 reverb 25 gain -n -10

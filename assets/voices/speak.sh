@@ -43,4 +43,4 @@ sox -R "$tmp/raw.wav" "$tmp/trim.wav" \
     highpass 90 \
     compand 0.01,0.2 -60,-60,-30,-18,-10,-8,0,-4 -3 -60 0.02 \
     pad 0.03 0.08
-sox -R "$tmp/trim.wav" -C 4 -t ogg "$out" norm -1.5
+sox -R "$tmp/trim.wav" -C 4 -t ogg "$out" norm -6

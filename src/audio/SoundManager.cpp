@@ -1,6 +1,10 @@
 // SoundManager.cpp - music, mute, one-shots and voice families on the manager's sources.
 #include "audio/SoundManager.hpp"
 
+#include "platform/engine.hpp"
+
+#include <algorithm>
+
 namespace tamborly {
 
 using platform::audio::AudioSource;
@@ -90,8 +94,16 @@ void SoundManager::PlayUnMuteSound() {
 // ---- one-shots ----
 
 // An unset clip plays nothing (the source skips it), so the operations need no test of
-// their own.
+// their own. A clip asked for twice in one frame (a pile's sparkle as it is tapped and as its
+// coin sets off) plays once: two copies in step would only double its peak.
 void SoundManager::playOneShot(const AudioClip& clip) {
+    const std::uint64_t frame = engine().time().frameCount;
+    if (frame != startedFrame_) {
+        startedThisFrame_.clear();
+        startedFrame_ = frame;
+    }
+    if (std::find(startedThisFrame_.begin(), startedThisFrame_.end(), clip) != startedThisFrame_.end()) return;
+    startedThisFrame_.push_back(clip);
     if (AudioSource* main = mainSource()) main->playOneShot(clip);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ref.hpp"
 #include "state/Singleton.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace tamborly {
@@ -277,6 +278,9 @@ private:
     void playOneShot(const AudioClip& clip);
     void playAt(const AudioClips& clips, int index);
     void playVoice(const AudioClips& family, int voiceNumber);
+
+    AudioClips startedThisFrame_;  // one-shots started in frame startedFrame_
+    std::uint64_t startedFrame_ = 0;
 };
 
 }  // namespace tamborly

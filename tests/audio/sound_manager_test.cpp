@@ -142,6 +142,7 @@ TEST_F(SoundManagerTest, EachVoicePlaysTheCustomersClipAndOneClipServesBoth) {
         {&SoundManager::PlayStarsSound, 3, nullptr},
     };
     for (const auto& c : cases) {
+        step();  // a frame apart: a clip asked for twice in one frame plays once
         const auto before = oneShots(manager).size();
         (manager.*c.play)(c.number);
         const auto after = oneShots(manager);
@@ -156,6 +157,7 @@ TEST_F(SoundManagerTest, EachVoicePlaysTheCustomersClipAndOneClipServesBoth) {
     const AudioClip only{"voices/ohmmmSound_1.ogg"};
     manager.ohmmmSound = {only};
     manager.PlayOhmmmSound(0);
+    step();
     manager.PlayOhmmmSound(1);
     const auto played = oneShots(manager);
     EXPECT_EQ(std::vector<AudioClip>(played.end() - 2, played.end()), (std::vector<AudioClip>{only, only}));
@@ -164,9 +166,12 @@ TEST_F(SoundManagerTest, EachVoicePlaysTheCustomersClipAndOneClipServesBoth) {
 TEST_F(SoundManagerTest, TwoQuickTapsPlayTwoOverlappingClicksAndButtonsCallByName) {
     SoundManager& manager = started();
     manager.PlayBurgerClickedSound();
+    step();
     manager.PlayBurgerClickedSound();
     EXPECT_EQ(oneShots(manager), (std::vector<AudioClip>{manager.burgerClickedSound, manager.burgerClickedSound}));
     EXPECT_EQ(soundingChannelVolumes().size(), 2u);
+    manager.PlayBurgerClickedSound();
+    EXPECT_EQ(oneShots(manager).size(), 2u) << "asked for twice in one frame, a clip plays once: in step it would only double its peak";
 
     manager.object().sendMessage("PlayDustbinSound");
     manager.object().sendMessage("PlayLevelStartSound");

@@ -1,0 +1,72 @@
+// The mix at a level's busiest: the music, a customer's praise, the coin put down and the
+// sparkle of the pile tapped (twice: the tap and the coin's flight), all at once, played by
+// the sound manager of the game's scene. The mixer's real output (SDL's disk driver) stays
+// below -1 dBFS and is clearly heard.
+#include "audio/SoundManager.hpp"
+#include "platform/audio/audio_device.hpp"
+#include "scene/SoundManagerScene.hpp"
+#include "support/engine_fixture.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using tamborly::SoundManager;
+
+// Samples (16-bit, as the device mixes) of the file the disk driver wrote.
+std::vector<std::int16_t> samplesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+}
+
+class MixHeadroomTest : public tamborly::testing::EngineTest {
+protected:
+    MixHeadroomTest() {
+        SoundManager::applicationIsQuitting = false;
+        SoundManager::_instance = {};
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    ~MixHeadroomTest() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::filesystem::remove(output);
+    }
+    std::filesystem::path output = std::filesystem::temp_directory_path() / ("tamborly-mix-" + std::to_string(::getpid()) + ".raw");
+};
+
+TEST_F(MixHeadroomTest, TheBusiestMomentStaysBelowMinusOneDecibel) {
+    {
+        platform::audio::AudioDevice device(platform::audio::AudioDevice::Output::Speakers);
+        ASSERT_TRUE(device.isOpen()) << SDL_GetError();
+        SoundManager& sounds = tamborly::scenes::buildSoundManager(engine);
+        sounds.isMultipleSounds = false;  // the game's music
+        step(2);
+        sounds.PlayAwsomeSound(1);
+        sounds.PlayCoinsPuttingSound();
+        sounds.PlayMegicalSound();
+        sounds.PlayMegicalSound();
+        sounds.PlayClockTickSound();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the disk driver mixes in real time
+    }
+    const std::vector<std::int16_t> samples = samplesOf(output);
+    ASSERT_GT(samples.size(), 44100u) << "the mixer wrote at least half a second";
+    int peak = 0;
+    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    const double peakDb = 20 * std::log10(std::max(peak, 1) / 32768.0);
+    EXPECT_LT(peakDb, -1.0) << "the sum clips or comes within 1 dB of clipping";
+    EXPECT_GT(peakDb, -12.0) << "and it is clearly heard";
+}
+
+}  // namespace
