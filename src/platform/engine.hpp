@@ -164,6 +164,7 @@ private:
     bool scheduled(const Component& component, std::string_view method) const;
     std::optional<float> secondsUntil(const Component& component, std::string_view method) const;
 
+    log::OnceMemory loggedOnce_;  // first, so faults logged while the rest goes are still once
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> pendingCreation_;
     std::vector<Component*> pendingStart_;

@@ -5,7 +5,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <memory>
-#include <set>
 
 namespace platform::log {
 
@@ -25,11 +24,26 @@ void setQuiet(bool quiet) {
     if (!sinks.empty()) sinks.front()->set_level(quiet ? spdlog::level::warn : spdlog::level::info);
 }
 
+namespace {
+OnceMemory* currentMemory = nullptr;
+
+bool firstTimeInProcess(std::string_view key) {
+    static std::set<std::string, std::less<>> seen;  // faults met outside every engine
+    return seen.emplace(key).second;
+}
+}  // namespace
+
+OnceMemory::OnceMemory() : previous_(currentMemory) { currentMemory = this; }
+
+OnceMemory::~OnceMemory() {
+    if (currentMemory == this) currentMemory = previous_;
+}
+
+bool OnceMemory::firstTime(std::string_view key) { return seen_.emplace(key).second; }
+
 void errorOnce(std::string_view key, std::string_view message) {
-    static std::set<std::string, std::less<>> seen;
-    if (seen.contains(key)) return;
-    seen.emplace(key);
-    spdlog::error("{}", message);
+    const bool first = currentMemory ? currentMemory->firstTime(key) : firstTimeInProcess(key);
+    if (first) spdlog::error("{}", message);
 }
 
 }  // namespace platform::log

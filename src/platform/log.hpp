@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,23 @@ void error(spdlog::format_string_t<Args...> format, Args&&... args) {
 // Logs a data fault the first time `key` is seen and stays quiet afterwards, so a missing
 // picture drawn every frame fills one line, not thousands.
 void errorOnce(std::string_view key, std::string_view message);
+
+// What errorOnce has seen. Each engine holds one, so a fault is logged once per run; while one
+// lives it is the memory errorOnce uses, and the one before it again once it is gone. Outside
+// any, errorOnce remembers for the whole process.
+class OnceMemory {
+public:
+    OnceMemory();
+    ~OnceMemory();
+    OnceMemory(const OnceMemory&) = delete;
+    OnceMemory& operator=(const OnceMemory&) = delete;
+
+    // True the first time `key` is given to this memory.
+    bool firstTime(std::string_view key);
+
+private:
+    std::set<std::string, std::less<>> seen_;
+    OnceMemory* previous_;
+};
 
 }  // namespace platform::log

@@ -78,3 +78,22 @@ TEST(RandomTest, SameSeedSameDrawsAndTheUpperBoundIsExcluded) {
 }
 
 }  // namespace
+
+TEST(LogOnceTest, EachEngineLogsAFaultOnceAndTheNextEngineLogsItAgain) {
+    platform::log::setQuiet(true);
+    tamborly::testing::LogCapture log;
+    {
+        platform::Engine first{7};
+        platform::log::errorOnce("log-once-test", "log-once-test fault");
+        platform::log::errorOnce("log-once-test", "log-once-test fault");
+        {
+            platform::Engine nested{7};  // a test's engine inside another's keeps its own memory
+            platform::log::errorOnce("log-once-test", "log-once-test fault");
+        }
+        platform::log::errorOnce("log-once-test", "log-once-test fault");
+        EXPECT_EQ(log.count("log-once-test fault"), 2u) << "once in each engine, the outer one remembering across the inner";
+    }
+    platform::Engine next{7};
+    platform::log::errorOnce("log-once-test", "log-once-test fault");
+    EXPECT_EQ(log.count("log-once-test fault"), 3u);
+}

@@ -131,6 +131,7 @@ protected:
 
     fs::path folder;
     tamborly::testing::LogCapture log;
+    platform::log::OnceMemory loggedOnce;  // an atlas on its own, as an engine's would be
 };
 
 TEST_F(UiAtlasTest, FindsPicturesByNameAndLogsAMissingNameOnce) {
