@@ -1,5 +1,6 @@
 // Game.cpp - setting up a run and its frame loop.
 #include "app/Game.hpp"
+#include "app/GameWideState.hpp"
 
 #include "app/SceneDump.hpp"
 #include "menus/LevelCompletePanel.hpp"
@@ -24,6 +25,7 @@ std::filesystem::path defaultStorePath() {
 }
 
 Game::Game(const Options& options) : options_(options), engine_(std::make_unique<platform::Engine>(options.seed)) {
+    resetGameWideState();  // nothing of a game before this one, in this process, carries over
     if (!options.autoplay) return;
     bot_ = std::make_unique<bot::AutoPlayer>(options.seed, bot::paceNamed(options.botPace).value_or(bot::kQuickPace));
     bot_->buysUpgrades = options.botBuysUpgrades;

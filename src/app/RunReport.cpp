@@ -17,7 +17,6 @@ bool RunReport::listen(platform::Engine& engine) {
     GameNavigationController* navigation = GameNavigationController::Instance();
     if (!navigation) return false;
     navigation->subscribe([this, &engine](GameState state) { onStateChanged(engine, state); });
-    spentBefore_ = kitchenPanel::coinsSpentOnUpgrades;  // the count is the process's, not this run's
     listening_ = true;
     return true;
 }

@@ -37,14 +37,14 @@ public:
                      platform::bindMethod<&LevelCompletePanel::onClickNextButton>("onClickNextButton"),
                      platform::bindMethod<&LevelCompletePanel::setParticlesOff>("setParticlesOff"))
 
-protected:
-    void onCreate() override;
-
-private:
     // The gameplay panel whose level end was credited last: a results panel made again for
     // the same level (the level stays alive under this popup) credits nothing more.
     static inline platform::Ref<platform::SceneObject> creditedLevel;
 
+protected:
+    void onCreate() override;
+
+private:
     void showResult(bool won, int level);
     void showNumbers(int coins, int tips, int served, int lost);
     void creditOnce(int earned);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ads/LocalAdService.hpp"
+#include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/links.hpp"
@@ -24,11 +25,7 @@ namespace tamborly::testing {
 class AdsSceneTest : public EngineTest {
 protected:
     AdsSceneTest() {
-        GameManager::_instance = {};
-        GameManager::applicationIsQuitting = false;
-        SoundManager::_instance = {};
-        SoundManager::applicationIsQuitting = false;
-        GameNavigationController::instance = nullptr;
+        app::resetGameWideState();
         platform::links::setOpener("");
         service = &scenes::buildAds(engine, 7);
         platform::SceneObject& holder = engine.createObject("GameManager");

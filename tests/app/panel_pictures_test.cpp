@@ -5,6 +5,7 @@
 // screen's titles are in capitals.
 #include "platform/ad_service.hpp"
 #include "app/Game.hpp"
+#include "app/GameWideState.hpp"
 #include "bot/AutoPlayer.hpp"
 #include "bot/Sight.hpp"
 #include "navigation/GameNavigationController.hpp"
@@ -13,7 +14,6 @@
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "state/GameManager.hpp"
-#include "support/game_instances.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ using platform::SceneObject;
 class PanelPicturesTest : public ::testing::Test {
 protected:
     PanelPicturesTest() {
-        tamborly::testing::forgetGameInstances();
+        tamborly::app::resetGameWideState();
         platform::log::setQuiet(true);
         std::filesystem::create_directories(folder);
     }

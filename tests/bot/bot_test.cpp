@@ -1,5 +1,6 @@
 // The autoplay bot: it wins a level by touches alone, its finger moves at a hand's pace, and
 // its drags keep clear of what the carried item would react with.
+#include "app/GameWideState.hpp"
 #include "bot/AutoPlayer.hpp"
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
@@ -11,7 +12,6 @@
 #include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
-#include "support/game_instances.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <cmath>
@@ -49,7 +49,7 @@ private:
 class BotTest : public tamborly::testing::EngineTest {
 protected:
     BotTest() {
-        tamborly::testing::forgetGameInstances();
+        tamborly::app::resetGameWideState();
         engine.setInputRouter(std::make_unique<RecordingRouter>(events));
     }
 

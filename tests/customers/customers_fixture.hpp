@@ -2,6 +2,7 @@
 // navigation pushing the gameplay panel, its level driver and customer template.
 #pragma once
 
+#include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
@@ -24,11 +25,7 @@ namespace tamborly::testing {
 class CustomersTest : public EngineTest {
 protected:
     CustomersTest() {
-        GameManager::applicationIsQuitting = false;
-        GameManager::_instance = {};
-        SoundManager::applicationIsQuitting = false;
-        SoundManager::_instance = {};
-        GameNavigationController::instance = nullptr;
+        app::resetGameWideState();
         // A returning player: level 1 plays by the driver's own rules (tests/guide plays its lessons).
         engine.store().setInt(keys::FirstLevelGuideDone, 1);
     }

@@ -2,6 +2,7 @@
 // (the real scene and templates), with helpers to find its objects, touch them and hear it.
 #pragma once
 
+#include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "kitchen/Burger.hpp"
 #include "kitchen/DustBin.hpp"
@@ -37,21 +38,7 @@ public:
 
 class KitchenTest : public EngineTest {
 protected:
-    KitchenTest() {
-        GameManager::_instance = {};
-        GameManager::applicationIsQuitting = false;
-        SoundManager::_instance = {};
-        SoundManager::applicationIsQuitting = false;
-        GameNavigationController::instance = nullptr;
-        DustBin::isdestroyed = false;
-        Salad::isPressed = false;
-        Tomato::ispressed = false;
-        Ketchup::ispressed = false;
-        BurgerParent::isPressed = false;
-        HotDogParent::isPressed = false;
-        UnDoneMeatParent::isPressed = false;
-        GamePlay::gamestart = true;
-    }
+    KitchenTest() { app::resetGameWideState(); }
 
     // Opens level `level` with these stored upgrade levels (others as on a first run).
     void openLevel(int level, const std::map<std::string, int>& stored = {}) {

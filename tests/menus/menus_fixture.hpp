@@ -2,6 +2,7 @@
 // manager, on the headless engine; taps go through the touch router at an object's place.
 #pragma once
 
+#include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -50,11 +51,7 @@ inline void buildMenuScene(platform::Engine& engine) {
 class MenusTest : public EngineTest {
 protected:
     MenusTest() {
-        GameManager::_instance = {};
-        GameManager::applicationIsQuitting = false;
-        SoundManager::_instance = {};
-        SoundManager::applicationIsQuitting = false;
-        GameNavigationController::instance = nullptr;
+        app::resetGameWideState();
         engine.registerScene(kMenuScene, buildMenuScene);
     }
 
