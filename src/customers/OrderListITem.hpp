@@ -8,15 +8,12 @@
 #include "platform/component.hpp"
 #include "platform/ref.hpp"
 
-#include <vector>
-
 namespace tamborly {
 
 class OrderListITem : public platform::Component {
 public:
-    std::vector<platform::Ref<platform::SceneObject>> parents;  // not used
-    platform::Ref<platform::SceneObject> cutomer;              // the customer's root
-    platform::Ref<platform::SceneObject> serveBurst;           // sparkles thrown where an item is served
+    platform::Ref<platform::SceneObject> cutomer;     // the customer's root
+    platform::Ref<platform::SceneObject> serveBurst;  // sparkles thrown where an item is served
     bool isLadyCustomer = false;
 
     // Serves `item` when it is live and of this place's kind while the place waits; true then.

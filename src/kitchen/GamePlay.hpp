@@ -30,8 +30,6 @@ public:
     std::array<std::string, 4> hotDogPanSprite;
     std::string stoveSprite;
     std::string heaterSprite;
-    std::string friesSprite;    // fries places keep their scene pictures
-    std::string colaCupSprite;  // cup places keep their scene pictures
     std::array<Place, 3> burgerPlateObject;
     std::array<Place, 3> hotDogPlateObject;
     std::array<Place, 4> burgerPanObject;

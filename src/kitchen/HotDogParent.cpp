@@ -7,9 +7,4 @@ namespace tamborly {
 
 HotDogParent::HotDogParent() : CounterItem({&TableItems::resetHotDogValue, true}, {&isPressed, &hotDogPositionNumber, &initialDepth}) {}
 
-void HotDogParent::onCreate() {
-    TypeOfHotDog = HotDogType::none;
-    CounterItem::onCreate();
-}
-
 }  // namespace tamborly

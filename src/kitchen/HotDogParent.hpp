@@ -7,9 +7,6 @@ namespace tamborly {
 
 class HotDogParent : public CounterItem {
 public:
-    enum class HotDogType { hotDogMeat = 0, HotDogKetchup = 1, none = 2 };
-
-    HotDogType TypeOfHotDog = HotDogType::none;  // never read
     int hotDogPositionNumber = 0;  // the bun's plate place, mirrored by the counter
     static inline bool isPressed = false;  // one for every hot dog root
     int initialDepth = 0;
@@ -21,9 +18,6 @@ public:
 
     TAMBORLY_METHODS(platform::bindMethod<&HotDogParent::onPressed>("onPressed"),
                      platform::bindMethod<&HotDogParent::onReleased>("onReleased"))
-
-protected:
-    void onCreate() override;
 };
 
 }  // namespace tamborly

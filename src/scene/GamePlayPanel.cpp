@@ -237,8 +237,6 @@ void equipmentPictures(GamePlay& panel) {
     panel.hotDogPanSprite.fill("pan_sausage");
     panel.stoveSprite = "stove";
     panel.heaterSprite = "warmer";
-    panel.friesSprite = "fries_place";
-    panel.colaCupSprite = "cup_place";
 }
 
 SceneObject& hudButton(SceneObject& hud, std::string name, Vec3 at, const char* pictureName, SceneObject& panel, const char* method) {
