@@ -49,6 +49,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit");
     cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock");
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit");
+    cli.add_flag("--verbose", options.verbose, "also log the debug lines written for the game's developers");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
     try {
         cli.parse(argc, argv);

@@ -14,6 +14,7 @@ struct Options {
     bool resetProgress = false;
     std::string dumpScene;          // JSON of the active objects at exit
     std::string screenshot;         // PNG of the last frame at exit
+    bool verbose = false;           // the developers' debug lines too
     std::string frames;             // folder for a PNG of the frame ten times a second
     std::string report;             // JSON of each level's figures at exit
     std::uint32_t seed = 0;

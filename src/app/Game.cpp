@@ -139,7 +139,7 @@ void Game::finish() {
 }
 
 int run(const Options& options) {
-    platform::log::setUp();
+    platform::log::setUp({}, options.verbose);
     Game game(options);
     if (!game.start()) return 1;
     while (game.frame()) {

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     tamborly::app::Options options = *parsed.options;
     if (options.store.empty()) options.store = std::string(kKeptFolder) + "/progress.db";
-    platform::log::setUp();
+    platform::log::setUp({}, options.verbose);
     platform::assets::setRoot("/assets");  // where the page's data package puts them
     game = std::make_unique<tamborly::app::Game>(options);
     platform::web::loadKeptFolder(kKeptFolder, [] { emscripten_set_main_loop(runFrame, 0, EM_FALSE); });

@@ -49,8 +49,8 @@ void DeactiveParticle::DeactiveMe() {
     const GameManager* manager = GameManager::Instance();
     const int customers = manager ? manager->TotalCustomerOnThisLevel : 0;
     if (customers > 0) TableItems::coinsProgress += kProgressPerLevel / static_cast<float>(customers);
-    platform::log::info("TotalCustomerOnThisLevel   {}", customers);
-    platform::log::info("coinsProgress   {}", TableItems::coinsProgress);
+    platform::log::debug("TotalCustomerOnThisLevel   {}", customers);
+    platform::log::debug("coinsProgress   {}", TableItems::coinsProgress);
     startRoutine(coinProgressFillAmountHandler());
     invoke("deactiveMe", kGoneAfter - kBookAfter);
 }
@@ -72,20 +72,20 @@ void DeactiveParticle::bounceBar() {
 }
 
 platform::Routine DeactiveParticle::coinProgressFillAmountHandler() {
-    platform::log::info("PreCp  noooo  {}", TableItems::preCP);
+    platform::log::debug("PreCp  noooo  {}", TableItems::preCP);
     while (TableItems::preCP < TableItems::coinsProgress) {
         if (platform::ui::Widget* bar = CoinsProgressBar.get()) bar->setFillAmount(bar->fillAmount() + kProgressStep);
         TableItems::preCP += kProgressStep;
         co_await platform::waitPhysicsStep();
     }
-    platform::log::info("aja idar bi PreCp   {}", TableItems::preCP);
+    platform::log::debug("aja idar bi PreCp   {}", TableItems::preCP);
     TableItems::preCP = TableItems::coinsProgress;
     const platform::ui::Widget* bar = CoinsProgressBar.get();
     CoinStars{stars, greystars}.award(bar ? bar->fillAmount() : 0);
 }
 
 void DeactiveParticle::deactiveMe() {
-    platform::log::info("done");
+    platform::log::debug("done");
     engine().destroy(object());
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/widget.hpp"
 
 #include <array>
-#include <string>
 
 namespace tamborly {
 
@@ -26,18 +25,13 @@ public:
     static constexpr float kProgressStep = 0.01f;  // the bar's rise per physics step
     static constexpr float kProgressPerLevel = 1.2f;  // shared out among the level's customers
 
-    platform::Ref<platform::ui::Widget> earnedCoins, earnedCoins1, earnedCoins2;  // not used
-    std::array<std::string, 10> numbers;                                          // not used
     platform::Ref<platform::SceneObject> barCoins;  // the coin bar, with two scale tweens
     platform::Ref<platform::ui::Widget> CoinsProgressBar;
     std::array<platform::Ref<platform::SceneObject>, 3> stars;
     std::array<platform::Ref<platform::SceneObject>, 3> greystars;
-    int firstresult = 0, secondresult = 0, thirdresult = 0;        // not used
-    int firstreminder = 0, secondreminder = 0, thirdreminder = 0;  // not used
-    float newCP = 0;                                               // not used
 
-    void DeactiveMe();
-    void deactiveMe();
+    void DeactiveMe();  // books the pile and runs the coin bar up (the names are the scene data's)
+    void deactiveMe();  // destroys the spent effect
     platform::Routine coinProgressFillAmountHandler();
 
     TAMBORLY_METHODS(platform::bindMethod<&DeactiveParticle::DeactiveMe>("DeactiveMe"),

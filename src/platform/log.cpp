@@ -8,13 +8,14 @@
 
 namespace platform::log {
 
-void setUp(const std::string& filePath) {
+void setUp(const std::string& filePath, bool verbose) {
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     if (!filePath.empty()) {
         sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath, true));
     }
     auto logger = std::make_shared<spdlog::logger>("tamborly", sinks.begin(), sinks.end());
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
+    logger->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
     spdlog::set_default_logger(logger);
 }
 

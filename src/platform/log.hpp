@@ -10,12 +10,17 @@
 
 namespace platform::log {
 
-// Sends lines to the console (stderr) and optionally to a file. Safe to call again.
-void setUp(const std::string& filePath = {});
+// Sends lines to the console (stderr) and optionally to a file. Safe to call again. Debug
+// lines, written for the game's developers, are dropped unless `verbose`.
+void setUp(const std::string& filePath = {}, bool verbose = false);
 
 // Mutes console lines below warnings (tests and benchmarks keep their output readable).
 void setQuiet(bool quiet);
 
+template <typename... Args>
+void debug(spdlog::format_string_t<Args...> format, Args&&... args) {
+    spdlog::debug(format, std::forward<Args>(args)...);
+}
 template <typename... Args>
 void info(spdlog::format_string_t<Args...> format, Args&&... args) {
     spdlog::info(format, std::forward<Args>(args)...);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -197,16 +198,30 @@ TEST_F(ProgramTest, LevelsAreWonThroughTheMenusAndStoredAsReported) {
     EXPECT_EQ(stored.at("Level3LockStatus"), "0|integer");
 }
 
-TEST_F(ProgramTest, SameSeedGivesTheSameReport) {
-    std::string reports[2];
-    for (auto& text : reports) {
-        const auto report = dir / "report.json";
-        ASSERT_EQ(tamborly("--headless --autoplay --levels 1-1 --seed 8 --store :memory: --report '" + report.string() + "'").status, 0);
-        std::ifstream in(report);
-        text.assign(std::istreambuf_iterator<char>(in), {});
+// The whole scene after a seeded bot run, hashed: every object, where it is, what it shows.
+TEST_F(ProgramTest, SameSeedGivesTheSameSceneAndAnotherSeedAnother) {
+    const auto sceneAfter = [&](int seed) -> std::size_t {
+        const auto dump = dir / ("scene-" + std::to_string(seed) + ".json");
+        const ProgramRun run =
+            tamborly("--headless --autoplay --levels 1-1 --seed " + std::to_string(seed) + " --store :memory: --dump-scene '" + dump.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream in(dump);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_GT(nlohmann::json::parse(text).at("objects").size(), 100u) << "the kitchen under the results";
+        return std::hash<std::string>{}(text);
+    };
+    const std::size_t first = sceneAfter(8);
+    EXPECT_EQ(sceneAfter(8), first);
+    EXPECT_NE(sceneAfter(9), first) << "another seed, other customers and orders";
+}
+
+TEST_F(ProgramTest, DevelopersDebugLinesShowOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        const ProgramRun run = tamborly(std::string("--headless --autoplay --levels 1-1 --seed 7 --store :memory:") + (verbose ? " --verbose" : ""));
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("[debug] coinsProgress") != std::string::npos, verbose) << (verbose ? "--verbose" : "by default");
+        EXPECT_NE(run.output.find("[info]"), std::string::npos) << "information lines show either way";
     }
-    EXPECT_FALSE(reports[0].empty());
-    EXPECT_EQ(reports[0], reports[1]);
 }
 
 // Level 1 lies far above the newest open level, where the grid opens: the bot scrolls to it.
