@@ -4,6 +4,8 @@
 
 #include "platform/engine.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 Engine& Component::engine() const { return object_->engine(); }
@@ -20,6 +22,10 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const { return live_; }
+
+bool Component::knows(std::string_view method) const {
+    return std::ranges::any_of(methods(), [&](const NamedMethod& entry) { return entry.name == method; });
+}
 
 bool Component::call(std::string_view method, const MethodArg& arg) {
     for (const auto& entry : methods()) {
@@ -44,7 +50,5 @@ RoutineHandle Component::startRoutine(Routine routine) {
     if (!object_->activeInHierarchy() || destroying_) return {};  // nothing runs on an inactive object
     return engine().routines().start(*this, std::move(routine));
 }
-
-void Component::stopAllRoutines() { engine().routines().stopAllOf(*this); }
 
 }  // namespace platform

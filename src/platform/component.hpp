@@ -36,8 +36,10 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // Methods by name. Unknown names are ignored (false).
+    // Methods by name. Unknown names are ignored (false); a message or delayed call naming one
+    // that nothing it reaches has is logged once.
     virtual MethodTable methods() const { return {}; }
+    bool knows(std::string_view method) const;
     bool call(std::string_view method, const MethodArg& arg = {});
 
     // Delayed call of this component's own method, after `seconds` of scaled time.
@@ -50,7 +52,6 @@ public:
 
     // Starts a routine owned by this component; its first step runs at once.
     RoutineHandle startRoutine(Routine routine);
-    void stopAllRoutines();
 
     // Touch notifications, sent to every component of the touched object.
     virtual void onPress(bool /*pressed*/) {}

@@ -70,12 +70,15 @@ std::size_t Engine::countWithTag(std::string_view tag) const {
 // ---- methods by name ----
 
 void Engine::sendUpwards(SceneObject& from, std::string_view method, const MethodArg& arg) {
-    for (SceneObject* object = &from; object; object = object->parent()) object->sendMessage(method, arg);
+    bool known = false;
+    for (const SceneObject* object = &from; object && !known; object = object->parent()) known = object->knows(method);
+    if (!known) logUnknownMethod(from, method, "a message sent upwards");
+    for (SceneObject* object = &from; object; object = object->parent()) object->deliver(method, arg);
 }
 
 void Engine::broadcast(std::string_view method, const MethodArg& arg) {
     const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) objects_[i]->sendMessage(method, arg);
+    for (std::size_t i = 0; i < count; ++i) objects_[i]->deliver(method, arg);  // most have no such method
 }
 
 // ---- lifecycle ----
@@ -250,7 +253,8 @@ void Engine::runDelayedCalls() {
     while (!delayed_.empty() && delayed_.front().due <= time_.time) {
         DelayedCall call = std::move(delayed_.front());
         delayed_.erase(delayed_.begin());
-        if (Component* target = call.target.get(); target && !target->destroying_) target->call(call.method);
+        Component* target = call.target.get();
+        if (target && !target->destroying_ && !target->call(call.method)) logUnknownMethod(target->object(), call.method, "a delayed call");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/scene_object.hpp"
 
 #include "platform/engine.hpp"
+#include "platform/log.hpp"
 
 #include <algorithm>
 
@@ -86,9 +87,24 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) engine_->queueCreation(added);
 }
 
+bool SceneObject::knows(std::string_view method) const {
+    return std::ranges::any_of(components_, [&](const auto& component) { return component->knows(method); });
+}
+
 void SceneObject::sendMessage(std::string_view method, const MethodArg& arg) {
+    if (!knows(method)) logUnknownMethod(*this, method, "a message");
+    deliver(method, arg);
+}
+
+void SceneObject::deliver(std::string_view method, const MethodArg& arg) {
     if (!activeInHierarchy_) return;
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->call(method, arg);
+}
+
+void logUnknownMethod(const SceneObject& object, std::string_view method, std::string_view how) {
+    std::string named(how);
+    named.append(" names '").append(method).append("' on '").append(object.name).append("'");
+    log::errorOnce(named, named + ", which none of its components has; ignored");
 }
 
 bool SceneObject::survivesSceneLoads() const {

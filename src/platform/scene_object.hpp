@@ -89,7 +89,10 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Sends a method by name to every component of this object (active objects only).
+    // True when a component of this object has `method` in its table.
+    bool knows(std::string_view method) const;
+    // Sends a method by name to every component of this object (active objects only); a name
+    // none of them has is logged once.
     void sendMessage(std::string_view method, const MethodArg& arg = {});
 
     // ---- lifetime ----
@@ -101,6 +104,7 @@ private:
     friend class Engine;
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy(bool parentActive);
+    void deliver(std::string_view method, const MethodArg& arg);  // sendMessage, unchecked
 
     Engine* engine_;
     SceneObject* parent_ = nullptr;
@@ -112,5 +116,9 @@ private:
     bool destroying_ = false;
     bool finished_ = false;  // destruction steps done; freed with its batch
 };
+
+// Logs once that `method`, named for `object` by `how` (a message, a delayed call), is in none
+// of the tables of the components it reaches: a typo in scene data or code, ignored.
+void logUnknownMethod(const SceneObject& object, std::string_view method, std::string_view how);
 
 }  // namespace platform

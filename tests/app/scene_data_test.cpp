@@ -1,10 +1,17 @@
-// The scene data names only pictures the assets hold: every scene and template, walked.
+// The scene data names only pictures the assets hold and methods its components have: every
+// scene and template, walked.
 #include "platform/assets.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/atlas.hpp"
+#include "platform/ui/animator.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/particle_emitter.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/touch_events.hpp"
+#include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
+#include "scene/KitchenItems.hpp"
+#include "scene/MenuPanels.hpp"
 #include "scene/Panels.hpp"
 #include "scene/Scenes.hpp"
 #include "scene/SoundManagerScene.hpp"
@@ -30,6 +37,32 @@ std::set<std::string> picturesNamedBy(const platform::Engine& engine) {
     return names;
 }
 
+// Every handler bound by name, with where it is bound.
+struct BoundHandler {
+    std::string where;
+    const platform::ui::Handler* handler;
+};
+
+std::vector<BoundHandler> handlersBoundBy(const platform::Engine& engine) {
+    std::vector<BoundHandler> bound;
+    const auto note = [&](const platform::SceneObject& object, const char* field, const platform::ui::Handler& handler) {
+        if (handler.isSet()) bound.push_back({object.name + "." + field, &handler});
+    };
+    for (const auto& object : engine.objects()) {
+        for (const auto* events : object->getComponents<platform::ui::TouchEvents>()) {
+            note(*object, "press", events->pressHandler);
+            note(*object, "release", events->releaseHandler);
+            note(*object, "click", events->clickHandler);
+        }
+        for (const auto* tween : object->getComponents<platform::ui::Tween>()) note(*object, "tween end", tween->onFinished);
+        for (const auto* slider : object->getComponents<platform::ui::Slider>()) note(*object, "slider change", slider->onChange);
+        for (const auto* animator : object->getComponents<platform::ui::Animator>()) {
+            for (const auto& state : animator->states) note(*object, "animation end", state.onFinished);
+        }
+    }
+    return bound;
+}
+
 class SceneDataTest : public EngineTest {
 protected:
     // The main scene, then one instance of every panel, as the navigation would make them.
@@ -50,6 +83,28 @@ TEST_F(SceneDataTest, EveryPictureTheScenesAndPanelsNameExists) {
         if (name.empty()) continue;  // idle tools, locked places and item handles draw nothing
         EXPECT_TRUE(platform::ui::Atlas::shared().contains(name)) << "picture '" << name << "' is missing from assets/pictures";
     }
+}
+
+TEST_F(SceneDataTest, EveryHandlerBoundByNameFindsItsMethod) {
+    loadEveryScene();
+    for (const auto* item : {&tamborly::scenes::simpleBurger(), &tamborly::scenes::simpleHotDog(), &tamborly::scenes::simpleUndoneMeat(),
+                             &tamborly::scenes::simpleUndoneHotDog(), &tamborly::scenes::simpleFries(), &tamborly::scenes::simpleCoffeeCup(),
+                             &tamborly::scenes::tomatoTool()}) {
+        engine.instantiate(*item);
+    }
+    step();
+    std::size_t checked = 0;
+    for (const auto& [where, handler] : handlersBoundBy(engine)) {
+        EXPECT_TRUE(handler->target->knows(handler->method)) << where << " names '" << handler->method << "', which '" << handler->target->name << "' has not";
+        ++checked;
+    }
+    EXPECT_GT(checked, 50u) << "buttons, sliders, tweens and items";
+
+    engine.loadScene(tamborly::scenes::SplashScene);
+    step();
+    const auto splash = handlersBoundBy(engine);
+    EXPECT_FALSE(splash.empty());
+    for (const auto& [where, handler] : splash) EXPECT_TRUE(handler->target->knows(handler->method)) << where << " names '" << handler->method << "'";
 }
 
 TEST_F(SceneDataTest, EveryClipTheScenesNameWasBuilt) {

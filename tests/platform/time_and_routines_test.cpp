@@ -2,6 +2,7 @@
 #include "platform/ui/tween.hpp"
 #include "support/engine_fixture.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -165,6 +166,36 @@ TEST_F(TimeTest, SendUpwardsVisitsTheObjectThenEachParentAndBroadcastReachesActi
     engine.broadcast("Unknown");  // ignored
     for (Counter* c : {&top, &middle, &leaf, &elsewhere}) EXPECT_EQ(c->calls, 1) << c->object().name;
     EXPECT_EQ(asleep.calls, 0);
+}
+
+// A name that nothing it reaches knows is a typo: logged once per sender and name, then
+// ignored. A broadcast is meant for the few that know it and logs nothing.
+TEST_F(TimeTest, AMethodNameNothingItReachesHasIsLoggedOnceAndIgnored) {
+    Counter& parent = counter("parent");
+    Counter& leaf = counter("leaf", &parent.object());
+    struct Case {
+        const char* how;
+        std::function<void()> send;
+        const char* logged;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"message", [&] { leaf.object().sendMessage("Pnig"); }, "a message names 'Pnig' on 'leaf'"},
+        {"message upwards", [&] { engine.sendUpwards(leaf.object(), "Sya"); }, "a message sent upwards names 'Sya' on 'leaf'"},
+        {"delayed call", [&] { leaf.invoke("Pign", 0); }, "a delayed call names 'Pign' on 'leaf'"},
+        {"broadcast", [&] { engine.broadcast("Nobody"); }, nullptr},
+        {"known upwards", [&] { engine.sendUpwards(leaf.object(), "Ping"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        c.send();
+        step();
+        if (c.logged) {
+            EXPECT_EQ(log.count(c.logged), 1u) << c.how;
+        }
+    }
+    EXPECT_EQ(log.count("Nobody"), 0u);
+    EXPECT_EQ(log.count("'Ping'"), 0u);
+    EXPECT_EQ(leaf.calls + parent.calls, 4) << "the known name still reaches the leaf and its parent";
 }
 
 TEST_F(TimeTest, AFaultInOneComponentIsLoggedOnceAndTheFrameGoesOn) {
