@@ -8,8 +8,17 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace tamborly {
+
+// The lookup's log lines, kept out of the template so each file using it compiles less.
+namespace singleton_log {
+void destroyedOnQuit(std::string_view type);
+void moreThanOne();
+void created(std::string_view type, std::string_view holder);
+void found(std::string_view holder);
+}  // namespace singleton_log
 
 template <typename T>
 class Singleton : public platform::Component {
@@ -28,9 +37,8 @@ protected:
 
 template <typename T>
 T* Singleton<T>::Instance() {
-    const std::string type(platform::typeName<T>());
     if (applicationIsQuitting) {
-        platform::log::warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.", type);
+        singleton_log::destroyedOnQuit(platform::typeName<T>());
         return nullptr;
     }
     std::lock_guard guard(_lock);
@@ -40,17 +48,17 @@ T* Singleton<T>::Instance() {
     if (!engine) return nullptr;
     _instance = engine->findComponent<T>();
     if (engine->countComponents<T>() > 1) {
-        platform::log::error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.");
+        singleton_log::moreThanOne();
         return _instance.get();
     }
     if (!_instance) {
-        platform::SceneObject& holder = engine->createObject("(singleton) " + type);
+        platform::SceneObject& holder = engine->createObject("(singleton) " + std::string(platform::typeName<T>()));
         holder.surviveSceneLoads();
         _instance = holder.addComponent<T>();
-        platform::log::info("[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.", type, holder.name);
+        singleton_log::created(platform::typeName<T>(), holder.name);
         engine->settle();
     } else {
-        platform::log::info("[Singleton] Using instance already created: {}", _instance->object().name);
+        singleton_log::found(_instance->object().name);
     }
     return _instance.get();
 }

@@ -24,7 +24,9 @@ protected:
         std::vector<std::string> order = orderOf(customer);
         for (const platform::SceneObject* item : orderItems(customer)) {
             const auto* widget = item->getComponent<platform::ui::Widget>();
-            if (item->activeInHierarchy()) EXPECT_EQ(widget->pictureName, item->tag) << "the picture names the kind";
+            if (item->activeInHierarchy()) {
+                EXPECT_EQ(widget->pictureName, item->tag) << "the picture names the kind";
+            }
         }
         engine.destroy(customer);
         step();

@@ -179,7 +179,9 @@ TEST_F(SdlRenderTest, FillAmountDrawsTheLeftOrBottomPart) {
         bar.fillDirection = c.direction;
         bar.setFillAmount(c.amount);
         step();
-        if (c.shown.first >= 0) EXPECT_EQ(px(c.shown.first, c.shown.second), kRed);
+        if (c.shown.first >= 0) {
+            EXPECT_EQ(px(c.shown.first, c.shown.second), kRed);
+        }
         EXPECT_EQ(px(c.hidden.first, c.hidden.second), kBlack);
         const int filledColumns = litPixels(0, 360, 1280, 361);
         const int filledRows = litPixels(640, 0, 641, 720);

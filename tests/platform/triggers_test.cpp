@@ -108,12 +108,13 @@ TEST_F(TriggerTest, TheComposedWorldTransformMapsPointsAsTheParentsDo) {
 }
 
 TEST_F(TriggerTest, DestroyingInsideAContactIsSafe) {
-    Body a = body("a", 0), b = body("b", 5), c = body("c", -5);
+    Body a = body("a", 0);
+    body("b", 5);
+    body("c", -5);
     a.contacts->onEnter = [&](BoxVolume& other) { engine.destroy(other.object()); };
     physicsSteps(3);
     EXPECT_EQ(engine.countComponents<Contacts>(), 1u) << "both partners were destroyed at the frame's end";
     EXPECT_EQ(a.contacts->count("leave:b") + a.contacts->count("leave:c"), 0);
-    (void)c;
 }
 
 }  // namespace

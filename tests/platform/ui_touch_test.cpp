@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "High"},
         TopmostCase{"moved away from the finger", [](SceneObject& h) { h.localPosition = {-400, 0, 0}; }, "Low"}),
-    [](const ::testing::TestParamInfo<TopmostCase>& info) {
-        std::string name = info.param.change;
+    [](const ::testing::TestParamInfo<TopmostCase>& tested) {
+        std::string name = tested.param.change;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
         return name;
     });
