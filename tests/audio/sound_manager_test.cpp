@@ -1,6 +1,7 @@
 // The sound manager on its scene object, heard through the mixer on SDL's dummy driver:
 // music at start, mute, one-shots, voices by the customer's voice number, the cream loop,
 // a second copy from a scene, missing clips, and a machine without a sound device.
+#include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "audio_fixture.hpp"
 #include "scene/SoundManagerScene.hpp"
@@ -21,8 +22,7 @@ constexpr const char* kScene = "WithSoundManager";
 class SoundManagerTest : public AudioTest {
 protected:
     SoundManagerTest() : AudioTest(Output::Speakers) {
-        SoundManager::applicationIsQuitting = false;
-        SoundManager::_instance = {};
+        tamborly::app::resetGameWideState();
         engine.registerScene(kScene, [](platform::Engine& e) { tamborly::scenes::buildSoundManager(e); });
     }
 

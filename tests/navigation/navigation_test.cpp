@@ -1,4 +1,5 @@
 // The panel stack: pushes, pops, popups, re-created panels, the state event, refused calls.
+#include "app/GameWideState.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -29,7 +30,7 @@ class NavigationTest : public EngineTest {
 protected:
     NavigationTest() {
         creations = &created;
-        GameNavigationController::instance = nullptr;
+        tamborly::app::resetGameWideState();
         platform::SceneObject& root = engine.createObject("UIRoot");
         engine.createObject("Camera", &root).tag = "Camera";
     }

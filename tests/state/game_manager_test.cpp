@@ -1,5 +1,6 @@
 // GameManager's creation, start and destruction steps, its single-instance lookup, and the
 // coin balance text.
+#include "app/GameWideState.hpp"
 #include "platform/settings_store.hpp"
 #include "scene/Scenes.hpp"
 #include "state/CoinBalance.hpp"
@@ -16,8 +17,7 @@ using tamborly::testing::EngineTest;
 class GameManagerTest : public EngineTest {
 protected:
     GameManagerTest() {
-        GameManager::applicationIsQuitting = false;
-        GameManager::_instance = {};
+        tamborly::app::resetGameWideState();
         tamborly::scenes::registerAll(engine);
     }
     GameManager& loadUIScene() {

@@ -1,5 +1,6 @@
 // The player record: first-start set-up, the score and its refused deductions, the daily
 // window across 24 hours (and a stored start that does not parse), and initArray.
+#include "app/GameWideState.hpp"
 #include "platform/device_clock.hpp"
 #include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"
@@ -20,8 +21,7 @@ using namespace std::chrono_literals;
 class PlayerTest : public EngineTest {
 protected:
     PlayerTest() {
-        tamborly::GameManager::_instance = {};
-        tamborly::GameManager::applicationIsQuitting = false;
+        tamborly::app::resetGameWideState();
         now = *DeviceClock::parse("2024-05-02 08:00:00");
         DeviceClock::pin(now);
     }
