@@ -61,7 +61,7 @@ public:
     void waitingSound();
     void StartTime();
     platform::Routine StartOrderTime();
-    void Deactiveminus5();
+    void Deactiveminus5();  // takes the 5 coin penalty (a broadcast) and hides its sign
     void SetSlotsFree();
     void DeactiveOrderList();
     void SendCustomerBack();

@@ -43,7 +43,7 @@ public:
 
     void onPressed();
     void onReleased();
-    void enableValue();
+    void enableValue();  // meat on the warmer may be picked up again, with the warmer as its home
     // A touch before it is ready: it wiggles with a short sound, and stays in its pan.
     void OnTouchedRaw();
 

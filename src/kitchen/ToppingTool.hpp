@@ -19,7 +19,7 @@ public:
 
     void onPressed();
     void onReleased();
-    void resetValues();
+    void resetValues();  // the tool takes touches again
 
     void onTriggerEnter(platform::BoxVolume& other) override;
 

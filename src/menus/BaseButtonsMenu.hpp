@@ -28,7 +28,7 @@ public:
     void OnHomeButtonClicked();
     void OnReplayButtonClicked();
     void OnSoundButtonClicked();
-    void toogleEnable();
+    void toogleEnable();  // flips whether the menu button takes presses (a slide has ended)
     void showNextButton();
     void runScaleTween(platform::SceneObject* parent);
 
