@@ -162,8 +162,10 @@ SceneObject& rawTouch(SceneObject& root, SceneObject& meat, Vec3 box) {
     return area;
 }
 
+// `rootTakesTouches`: the root has rules of its own for a press (the patty's parent; the
+// sausage's root has none).
 template <typename MeatClass>
-void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Vec3 box) {
+void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Vec3 box, bool rootTakesTouches) {
     root.addComponent<platform::BoxVolume>().size = box;
     root.addComponent<PressPop>();
     root.addComponent<platform::ui::DragObject>();
@@ -173,7 +175,7 @@ void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Ve
     meat.tag = tag;
     meatLevels(meat, pictures, box);
     meat.addComponent<MeatClass>().rawTouch = rawTouch(root, meat, box);
-    passTouches(root, root, "onPressed", "onReleased");
+    if (rootTakesTouches) passTouches(root, root, "onPressed", "onReleased");
     passTouches(root, meat, "onPressed", "onReleased");
     for (SceneObject* level : {&root, &meat}) {
         level->getComponent<platform::BoxVolume>()->setEnabled(false);
@@ -183,13 +185,13 @@ void meatItem(SceneObject& root, const char* tag, const char* (&pictures)[4], Ve
 
 void buildUndoneMeat(SceneObject& root) {
     static const char* pictures[4] = {"patty_raw", "patty_cooking", "patty_ready", "patty_burnt"};
-    meatItem<UnDoneMeat>(root, "Meat", pictures, {90, 56, 0});
+    meatItem<UnDoneMeat>(root, "Meat", pictures, {90, 56, 0}, true);
     root.addComponent<UnDoneMeatParent>();
 }
 
 void buildUndoneHotDog(SceneObject& root) {
     static const char* pictures[4] = {"sausage_raw", "sausage_cooking", "sausage_ready", "sausage_burnt"};
-    meatItem<UnDoneHotDogMeat>(root, "HotDogMeat", pictures, {96, 52, 0});
+    meatItem<UnDoneHotDogMeat>(root, "HotDogMeat", pictures, {96, 52, 0}, false);
 }
 
 void buildTomatoTool(SceneObject& root) {
