@@ -5,6 +5,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <memory>
+#include <vector>
 
 namespace platform::log {
 
@@ -26,7 +27,12 @@ void setQuiet(bool quiet) {
 }
 
 namespace {
-OnceMemory* currentMemory = nullptr;
+// The memories of the engines alive now, oldest first. An engine replaced by a new one may go
+// after it, so a memory leaves this list from wherever it is.
+std::vector<OnceMemory*>& liveMemories() {
+    static std::vector<OnceMemory*> live;
+    return live;
+}
 
 bool firstTimeInProcess(std::string_view key) {
     static std::set<std::string, std::less<>> seen;  // faults met outside every engine
@@ -34,16 +40,15 @@ bool firstTimeInProcess(std::string_view key) {
 }
 }  // namespace
 
-OnceMemory::OnceMemory() : previous_(currentMemory) { currentMemory = this; }
+OnceMemory::OnceMemory() { liveMemories().push_back(this); }
 
-OnceMemory::~OnceMemory() {
-    if (currentMemory == this) currentMemory = previous_;
-}
+OnceMemory::~OnceMemory() { std::erase(liveMemories(), this); }
 
 bool OnceMemory::firstTime(std::string_view key) { return seen_.emplace(key).second; }
 
 void errorOnce(std::string_view key, std::string_view message) {
-    const bool first = currentMemory ? currentMemory->firstTime(key) : firstTimeInProcess(key);
+    const auto& live = liveMemories();
+    const bool first = live.empty() ? firstTimeInProcess(key) : live.back()->firstTime(key);
     if (first) spdlog::error("{}", message);
 }
 

@@ -38,9 +38,9 @@ void error(spdlog::format_string_t<Args...> format, Args&&... args) {
 // picture drawn every frame fills one line, not thousands.
 void errorOnce(std::string_view key, std::string_view message);
 
-// What errorOnce has seen. Each engine holds one, so a fault is logged once per run; while one
-// lives it is the memory errorOnce uses, and the one before it again once it is gone. Outside
-// any, errorOnce remembers for the whole process.
+// What errorOnce has seen. Each engine holds one, so a fault is logged once per run; errorOnce
+// uses the newest one alive, whatever order the others go in. Outside any, errorOnce remembers
+// for the whole process.
 class OnceMemory {
 public:
     OnceMemory();
@@ -53,7 +53,6 @@ public:
 
 private:
     std::set<std::string, std::less<>> seen_;
-    OnceMemory* previous_;
 };
 
 }  // namespace platform::log

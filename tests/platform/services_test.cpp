@@ -1,4 +1,4 @@
-// The device's date and time text, links started without a shell, seeded random numbers.
+// The device's date and time text, links started without a shell, seeded random numbers, faults logged once.
 #include "platform/device_clock.hpp"
 #include "platform/links.hpp"
 #include "platform/random.hpp"
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -96,4 +97,17 @@ TEST(LogOnceTest, EachEngineLogsAFaultOnceAndTheNextEngineLogsItAgain) {
     platform::Engine next{7};
     platform::log::errorOnce("log-once-test", "log-once-test fault");
     EXPECT_EQ(log.count("log-once-test fault"), 3u);
+}
+
+TEST(LogOnceTest, AnEngineReplacedByANewOneLeavesTheOuterEngineRemembering) {
+    platform::log::setQuiet(true);
+    tamborly::testing::LogCapture log;
+    platform::Engine outer{7};
+    platform::log::errorOnce("log-once-replaced", "log-once-replaced fault");
+    auto game = std::make_unique<platform::Engine>(7);
+    game = std::make_unique<platform::Engine>(7);  // the new one is made before the old one goes
+    platform::log::errorOnce("log-once-replaced", "log-once-replaced fault");
+    game.reset();
+    platform::log::errorOnce("log-once-replaced", "log-once-replaced fault");
+    EXPECT_EQ(log.count("log-once-replaced fault"), 2u) << "once in the outer engine, once in the replacing one";
 }
