@@ -1,11 +1,11 @@
 // The kitchen's HUD as drawn: its time left and its count still to serve stand out from what
 // lies behind them (a contrast of at least 4.5:1, measured on the rendered pixels).
 #include "app/Game.hpp"
+#include "app/GameWideState.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
-#include "support/game_instances.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ double labelContrast(const platform::sdl::OffscreenCanvas& canvas, const platfor
 }
 
 TEST(HudReadability, TheTimeLeftAndTheCountStillToServeStandOut) {
-    tamborly::testing::forgetGameInstances();
+    tamborly::app::resetGameWideState();
     platform::log::setQuiet(true);
     tamborly::app::Options options;
     options.headless = true;

@@ -2,6 +2,7 @@
 // sparkle of the pile tapped (twice: the tap and the coin's flight), all at once, played by
 // the sound manager of the game's scene. The mixer's real output (SDL's disk driver) stays
 // below -1 dBFS and is clearly heard.
+#include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "scene/SoundManagerScene.hpp"
@@ -34,8 +35,7 @@ std::vector<std::int16_t> samplesOf(const std::filesystem::path& file) {
 class MixHeadroomTest : public tamborly::testing::EngineTest {
 protected:
     MixHeadroomTest() {
-        SoundManager::applicationIsQuitting = false;
-        SoundManager::_instance = {};
+        tamborly::app::resetGameWideState();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     }
