@@ -217,6 +217,11 @@ TEST_F(DeviceTest, MuteVolumeAndTheListenerReachTheMixer) {
     EXPECT_FLOAT_EQ(source.audibleVolume(), 0.25f);
     device->setListenerVolume(0);
     EXPECT_EQ(musicVolume(), 0);
+
+    device.reset();
+    device = std::make_unique<platform::audio::AudioDevice>(Output::Speakers);
+    ASSERT_TRUE(device->isOpen());
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "a device opened again hears at its own listener volume, not the last one's";
 }
 
 TEST(OggLengthTest, DamagedFilesAreToldApart) {

@@ -118,6 +118,7 @@ bool AudioDevice::openSpeakers() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(toMixVolume(listenerVolume_));  // the mixer keeps the last device's across a reopen
     log::info("sound device open (driver '{}')", SDL_GetCurrentAudioDriver());
     return true;
 }
