@@ -24,7 +24,8 @@ void Component::setEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return live_; }
 
 bool Component::knows(std::string_view method) const {
-    return std::ranges::any_of(methods(), [&](const NamedMethod& entry) { return entry.name == method; });
+    const MethodTable table = methods();
+    return std::any_of(table.begin(), table.end(), [&](const NamedMethod& entry) { return entry.name == method; });
 }
 
 bool Component::call(std::string_view method, const MethodArg& arg) {

@@ -88,7 +88,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
 }
 
 bool SceneObject::knows(std::string_view method) const {
-    return std::ranges::any_of(components_, [&](const auto& component) { return component->knows(method); });
+    return std::any_of(components_.begin(), components_.end(), [&](const auto& component) { return component->knows(method); });
 }
 
 void SceneObject::sendMessage(std::string_view method, const MethodArg& arg) {
