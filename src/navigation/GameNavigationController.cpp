@@ -3,6 +3,7 @@
 
 #include "platform/log.hpp"
 #include "platform/ui/template_child.hpp"
+#include "visual/PanelTransition.hpp"
 
 #include <algorithm>
 
@@ -117,6 +118,7 @@ void GameNavigationController::ShowPanel(const PanelTemplate& bm) {
     if (!panel) panel = &shown.addComponent<BasePanel>();  // a panel with no class of its own
     panel->state = bm.state;
     panel->isPopup = bm.isPopup;
+    shown.addComponent<PanelTransition>().kind = bm.isPopup ? PanelTransition::Kind::Popup : PanelTransition::Kind::Screen;
     shown.setActive(true);
     createdPanels[bm.state] = panel;
 }

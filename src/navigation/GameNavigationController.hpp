@@ -2,6 +2,8 @@
 // (created afresh from its template); popping hides (destroys) it. A popup is drawn over the
 // panel below, which stays; a full panel hides the one on top. Every change of the current
 // state is announced to the subscribers of GameStateChanged, before the new panel is shown.
+// Every panel shown carries a PanelTransition: popups move in, and whatever is hidden leaves
+// a drawn-only copy that fades out (visual/PanelTransition.hpp).
 // Lives on the object tagged "GameNavigationController", which survives scene loads.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "platform/ui/jolt.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/touch_events.hpp"
+#include "visual/PanelTransition.hpp"
 
 namespace tamborly::scenes {
 
@@ -42,7 +43,7 @@ platform::ui::Label& label(SceneObject& object, std::string text, float fontSize
 platform::ui::Widget& blocker(SceneObject& root, int depth) {
     platform::ui::Widget& layer = picture(root, "overlay_dark", depth);
     layer.width = platform::ui::kCanvasWidth;
-    layer.height = platform::ui::kCanvasHeight;
+    layer.height = platform::ui::kCanvasHeight + 2 * PanelTransition::kRise;  // still covers it while a popup rises into place
     root.addComponent<platform::BoxVolume>().size = {layer.width, layer.height, 0};
     return layer;
 }

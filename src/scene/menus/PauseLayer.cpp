@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/slider.hpp"
+#include "visual/PanelTransition.hpp"
 
 #include <array>
 #include <string>
@@ -47,6 +48,7 @@ SceneObject& buildOptions(SceneObject& parent) {
     constexpr int d = kOptionsDepth;
     SceneObject& options = child(parent, "OptionPanel");
     auto& panel = options.addComponent<OptionPanel>();
+    options.addComponent<PanelTransition>();
     popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
     panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
     panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
@@ -65,6 +67,7 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
     constexpr int d = kPauseDepth;
     SceneObject& menu = child(parent, "PauseMenu");
     auto& pause = menu.addComponent<PauseMenu>();
+    menu.addComponent<PanelTransition>();
     popupFrame(menu, "panel_small", {}, {640, 380, 0}, 178, "PAUSED", d);
     struct Choice {
         const char* name;
