@@ -71,7 +71,7 @@ void MainMenuPanel::hoverInSound() {
 
 void MainMenuPanel::OnClickPlay(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonSound();
+    if (auto* sound = SoundManager::Instance()) sound->PlayForwardButtonSound();
     push(GameState::SelectionScene);
 }
 

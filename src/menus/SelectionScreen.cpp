@@ -44,10 +44,6 @@ void setPicture(platform::SceneObject* object, const std::string& picture) {
     if (auto* widget = object->getComponent<platform::ui::Widget>()) widget->setPicture(picture);
 }
 
-void buttonSound() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonSound();
-}
-
 // All of `text` as a level number; 0 when it is not one.
 int levelOfTag(const std::string& text) { return CoinBalance::parse(text).value_or(0); }
 
@@ -141,7 +137,7 @@ void SelectionScreen::OnLevelButtonClick(platform::SceneObject& obj) {
         refuseLocked(obj);
         return;
     }
-    if (auto* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
+    if (auto* sound = SoundManager::Instance()) sound->PlayForwardButtonSound();
     GameManager* manager = GameManager::Instance();
     GameNavigationController* navigation = GameNavigationController::Instance();
     if (!manager || !navigation) return;
@@ -157,7 +153,7 @@ void SelectionScreen::refuseLocked(platform::SceneObject& tile) {
 
 void SelectionScreen::closeButton(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
-    buttonSound();
+    if (auto* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
     if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenuToState(GameState::MainMenu);
 }
 
@@ -175,7 +171,7 @@ int SelectionScreen::levelToPlay(const platform::SettingsStore& store, int total
 // With no level chosen yet in this run, the player goes on from the highest unlocked level.
 void SelectionScreen::NextButton(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
-    buttonSound();
+    if (auto* sound = SoundManager::Instance()) sound->PlayForwardButtonSound();
     GameManager* manager = GameManager::Instance();
     GameNavigationController* navigation = GameNavigationController::Instance();
     if (!manager || !navigation) return;

@@ -60,7 +60,7 @@ void Shop::CompleteMethod(bool completed, const std::string&) {
 }
 
 void Shop::onCloseButton() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
     if (GameNavigationController* navigation = GameNavigationController::Instance()) navigation->PopMenu();
 }
 

@@ -149,6 +149,7 @@ void kitchenPanel::onClickCoffeeCup(platform::SceneObject& obj) { purchase(coffe
 void kitchenPanel::onClickCloseButton(platform::SceneObject& obj) {
     engine().setTimeScale(1);  // the level runs again
     obj.localScale = {1, 1, 1};
+    if (auto* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
     if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenu();
     engine().broadcast("TakeUpgrades");  // the level under the popup opens what was bought
 }

@@ -130,7 +130,6 @@ void setEffects(SoundManager& m) {
     m.pattyReadySound = effect("ready");
     m.friesSound = effect("fries");
     m.starsSound = {effect("star"), effect("star_2"), effect("star_3")};
-    m.creamApplySound = effect("cream");
     m.menuBGSound = effect("music");
     m.gameBGSound = effect("music");
     m.endGameBGSound = effect("music");

@@ -2,6 +2,7 @@
 // Drawing depths: popups sit above every full panel (kPopup and up).
 #include "scene/StorePanels.hpp"
 
+#include "menus/PopupSound.hpp"
 #include "menus/RateScript.hpp"
 #include "menus/Shop.hpp"
 #include "menus/StoreCongratzPopup.hpp"
@@ -35,6 +36,7 @@ SceneObject& framed(SceneObject& root, const char* framePicture, std::string tit
 
 void buildStore(SceneObject& root) {
     Shop& shop = root.addComponent<Shop>();
+    root.addComponent<PopupSound>();
     SceneObject& frame = framed(root, "panel_large", "STORE");
     SceneObject& total = child(frame, "CoinTotal", {0, 140, 0});
     picture(total, "counter_plate", kContent);
@@ -62,6 +64,7 @@ void buildStoreCongratulations(SceneObject& root) {
 
 void buildRateUs(SceneObject& root) {
     RateScript& rate = root.addComponent<RateScript>();
+    root.addComponent<PopupSound>();
     rate.emptyStar = "star_empty";
     rate.fullStar = "star_filled";
     rate.feedbackAddress = "feedback@tamborly.org";
@@ -81,6 +84,7 @@ void buildRateUs(SceneObject& root) {
 
 void buildDailyBonus(SceneObject& root) {
     root.addComponent<BasePanel>();
+    root.addComponent<PopupSound>().clip = PopupSound::Clip::DailyBonus;
     SceneObject& frame = framed(root, "panel_small", "DAILY BONUS");
     picture(child(frame, "Gift", {0, 50, 0}), "coins_tip", kContent);
     label(child(frame, "Line1", {0, -25, 0}), "Watch a video in the store:", 30, kText);

@@ -18,6 +18,8 @@ using tamborly::testing::AudioTest;
 using tamborly::testing::Output;
 
 constexpr const char* kScene = "WithSoundManager";
+// The game has no cream to spread and builds no clip for it; its loop is heard with another.
+const AudioClip kLoop{"sounds/sizzle.ogg"};
 
 class SoundManagerTest : public AudioTest {
 protected:
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(SoundManagerTest, StartPlaysTheChosenMusicLoopedAndItSurvivesSceneLoads) {
     const AudioClip menuMusic{"sounds/music.ogg"};
-    const AudioClip gameMusic{"sounds/cream.ogg"};
+    const AudioClip gameMusic{"sounds/sizzle.ogg"};
     for (const bool menuFirst : {true, false}) {
         SoundManager& manager = tamborly::scenes::buildSoundManager(engine);
         manager.isMultipleSounds = menuFirst;
@@ -67,6 +69,7 @@ TEST_F(SoundManagerTest, StartPlaysTheChosenMusicLoopedAndItSurvivesSceneLoads) 
 TEST_F(SoundManagerTest, MuteSilencesMusicOneShotsAndTheLoopAndIsSoundShowsIt) {
     SoundManager& manager = tamborly::scenes::buildSoundManager(engine);
     manager.isSound = false;
+    manager.creamApplySound = kLoop;
     step();
     manager.PlayMegicalSound();
     manager.PlayCreamApplySound();
@@ -98,7 +101,7 @@ TEST_F(SoundManagerTest, ChoosingTheMusicOnlyExchangesTheClip) {
     manager.PlayMenuBackgroundSound();
     EXPECT_TRUE(main.isPlaying()) << "an unset choice changes nothing";
 
-    manager.gameBGSound = {"sounds/cream.ogg"};
+    manager.gameBGSound = {"sounds/sizzle.ogg"};
     manager.PlayBackgroundSound();
     EXPECT_EQ(main.clip(), manager.gameBGSound);
     EXPECT_FALSE(main.isPlaying()) << "a new clip does not start itself";
@@ -182,6 +185,7 @@ TEST_F(SoundManagerTest, TwoQuickTapsPlayTwoOverlappingClicksAndButtonsCallByNam
 TEST_F(SoundManagerTest, TheCreamLoopRepeatsOnItsOwnSourceUntilStopped) {
     SoundManager& manager = started();
     AudioSource& loop = *manager.inGameLoopAudioSource;
+    manager.creamApplySound = kLoop;
     manager.PlayCreamApplySound();
     manager.PlayCreamApplySound();
     EXPECT_EQ(soundingChannelVolumes().size(), 1u) << "a new cream loop replaces the old one";
@@ -212,6 +216,7 @@ TEST_F(SoundManagerTest, WithoutASoundDeviceOneWarningAndTheGameGoesOnAsWithOne)
     EXPECT_FALSE(device->isOpen());
 
     SoundManager& manager = started();
+    manager.creamApplySound = kLoop;
     manager.PlayWaooThatsQuickSound(0);
     manager.PlayCreamApplySound();
     EXPECT_EQ(oneShots(manager), std::vector<AudioClip>{{"voices/waoooThatsQuickSound_0.ogg"}});

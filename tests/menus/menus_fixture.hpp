@@ -14,6 +14,7 @@
 #include "scene/GamePlayPanel.hpp"
 #include "scene/MenuPanels.hpp"
 #include "scene/SoundManagerScene.hpp"
+#include "scene/StorePanels.hpp"
 #include "state/GameManager.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -24,11 +25,6 @@
 namespace tamborly::testing {
 
 inline constexpr const char* kMenuScene = "MenusTestScene";
-
-// Panels of the states the menus push but other parts build: plain placeholders.
-inline PanelTemplate placeholder(GameState state) {
-    return {state, false, {"Placeholder", [](platform::SceneObject&) {}}};
-}
 
 inline void buildMenuScene(platform::Engine& engine) {
     platform::SceneObject& holder = engine.createObject("GameManager");
@@ -44,8 +40,8 @@ inline void buildMenuScene(platform::Engine& engine) {
     navigation.tag = "GameNavigationController";
     navigation.addComponent<GameNavigationController>().panels = {
         scenes::mainMenuPanel(),          scenes::selectionScreenPanel(),   {GameState::GamePlay, false, scenes::gamePlayPanel()},
-        scenes::levelCompletePanel(),     scenes::kitchenUpgradesPanel(),   placeholder(GameState::Store),
-        placeholder(GameState::RateUs),   placeholder(GameState::dailyBonus)};
+        scenes::levelCompletePanel(),     scenes::kitchenUpgradesPanel(),   scenes::storePanel(),
+        scenes::rateUsPanel(),            scenes::dailyBonusPanel()};
 }
 
 class MenusTest : public EngineTest {

@@ -4,6 +4,7 @@
 #include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
+#include "menus/PopupSound.hpp"
 #include "menus/kitchenPanel.hpp"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void columnHeadings(SceneObject& panel, float y) {
 
 void buildKitchenUpgrades(SceneObject& panel) {
     auto& shop = panel.addComponent<kitchenPanel>();
+    panel.addComponent<PopupSound>();
     constexpr int d = kPopupDepth;
     popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, "KITCHEN UPGRADES", d);
     shop.totalEarnedLabel = coinPlate(panel, {-380, 240, 0}, d + 3);

@@ -7,6 +7,7 @@
 #include "audio/SoundManager.hpp"
 #include "menus/OptionPanel.hpp"
 #include "menus/PauseMenu.hpp"
+#include "menus/PopupSound.hpp"
 #include "menus/Pausetest.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/trigger_world.hpp"
@@ -49,6 +50,7 @@ SceneObject& buildOptions(SceneObject& parent) {
     SceneObject& options = child(parent, "OptionPanel");
     auto& panel = options.addComponent<OptionPanel>();
     options.addComponent<PanelTransition>();
+    options.addComponent<PopupSound>();
     popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
     panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
     panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
@@ -68,6 +70,7 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
     SceneObject& menu = child(parent, "PauseMenu");
     auto& pause = menu.addComponent<PauseMenu>();
     menu.addComponent<PanelTransition>();
+    menu.addComponent<PopupSound>();
     popupFrame(menu, "panel_small", {}, {640, 380, 0}, 178, "PAUSED", d);
     struct Choice {
         const char* name;
