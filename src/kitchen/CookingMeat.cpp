@@ -22,6 +22,7 @@ namespace {
 constexpr std::size_t kCookingEffect = 4;
 constexpr std::size_t kBurningEffect = 5;
 constexpr std::size_t kProgressBar = 6;
+constexpr std::size_t kReadySteam = 7;
 constexpr int kRestingRawDepth = 9;  // raw 9, not ready 10, ready 11, burnt 12
 
 struct LevelTimes {
@@ -97,6 +98,7 @@ platform::Routine CookingMeat::startCookingReady() {
     if (SoundManager* s = sound()) s->PlayBurgerReadySound();
     startPulse();
     *fields_.state = CookingState::ready;
+    showEffects();
     if (SceneObject* raw = rawTouch.get()) raw->setActive(false);  // the meat itself takes touches now
     kitchen::setTouchable(object(), true);
     kitchen::setTouchable(kitchen::rootOf(object()), true);
@@ -106,7 +108,7 @@ platform::Routine CookingMeat::startCookingReady() {
 
 platform::Routine CookingMeat::startCookingBurn() {
     *fields_.state = CookingState::burn;
-    showEffect(kBurningEffect, true);
+    showEffects();
     stopPulse();
     while (fadeStep(readyMeatTexture.get(), burnMeatTexture.get())) co_await platform::waitSeconds(burnTime);
 }
@@ -139,6 +141,14 @@ void CookingMeat::showProgress() {
     if (fill && raw) fill->setFillAmount(1 - raw->color.a);
 }
 
+// What rises from it: a sizzle while raw, steam once done, smoke once burning; nothing while held.
+void CookingMeat::showEffects() {
+    const CookingState state = *fields_.state;
+    showEffect(kCookingEffect, !isPressed && state == CookingState::notReady);
+    showEffect(kReadySteam, !isPressed && state == CookingState::ready);
+    showEffect(kBurningEffect, !isPressed && state == CookingState::burn);
+}
+
 void CookingMeat::showEffect(std::size_t child, bool shown) {
     if (SceneObject* effect = object().child(child)) effect->setActive(shown);
 }
@@ -158,11 +168,10 @@ void CookingMeat::OnTouchedRaw() {
 }
 
 void CookingMeat::onPressed() {
-    showEffect(kCookingEffect, false);
-    showEffect(kBurningEffect, false);
+    isPressed = true;
+    showEffects();
     stopPulse();
     setPictureDepths(kitchen::kHeldDepth);
-    isPressed = true;
     const CookingState state = *fields_.state;
     if (state == CookingState::ready || state == CookingState::burn) {
         fields_.ready->pause();
@@ -173,8 +182,8 @@ void CookingMeat::onPressed() {
 void CookingMeat::onReleased() {
     setPictureDepths(kRestingRawDepth);
     isPressed = false;
+    showEffects();
     if (isAlreadyInHeater) return;  // warmed meat never cooks again
-    showEffect(kCookingEffect, true);
     const CookingState state = *fields_.state;
     if (state == CookingState::burn) fields_.burn->resume();
     if (state == CookingState::ready) fields_.ready->resume();

@@ -2,7 +2,8 @@
 // that cross-fade four pictures (raw -> not ready -> ready -> burnt), paused while held; going
 // onto a plain bun; parking in a food warmer, where cooking stops for good; and the dustbin,
 // which takes only burnt meat. Sits on child 0 of a meat item, whose children 0 to 3 are the
-// pictures, 4 the cooking effect, 5 the burning effect and 6 the bar that fills while it is raw.
+// pictures, 4 the cooking effect (a sizzle while raw), 5 the burning effect (smoke), 6 the bar
+// that fills while it is raw and 7 the steam of ready meat.
 #pragma once
 
 #include "platform/component.hpp"
@@ -90,6 +91,7 @@ private:
     void startPulse();
     void stopPulse();
     void setPictureDepths(int raw);
+    void showEffects();
     void showEffect(std::size_t child, bool shown);
     void showProgress();
     void enterWarmer(platform::SceneObject& place);

@@ -104,16 +104,17 @@ void buildCoffeeCup(SceneObject& root) {
     cup.coffeeParticles = stream;
 }
 
-platform::ui::ParticleEmitter& puffs(SceneObject& object, const char* picture, float rate) {
+// Puffs rising from the meat: `size` canvas px at birth, twice that when they fade.
+platform::ui::ParticleEmitter& puffs(SceneObject& object, const char* picture, float rate, float size, float alpha) {
     auto& effect = object.addComponent<platform::ui::ParticleEmitter>();
     effect.pictureName = picture;
     effect.ratePerSecond = rate;
     effect.speedMin = 25;
     effect.speedMax = 55;
     effect.spreadDegrees = 25;
-    effect.startSize = 22;
-    effect.endSize = 44;
-    effect.startAlpha = 0.7f;
+    effect.startSize = size;
+    effect.endSize = 2 * size;
+    effect.startAlpha = alpha;
     effect.depth = depths::meat::kPuffs;
     return effect;
 }
@@ -130,7 +131,8 @@ void cookingProgress(SceneObject& meat) {
 }
 
 // Raw, not ready, ready and burnt pictures cross-fade as children 0 to 3 (raw shown at first),
-// then the cooking and the burning effect, then the progress bar. Meat cannot be picked up until it is ready.
+// then the cooking (a sizzle) and the burning effect (smoke), the progress bar, and the steam
+// of ready meat. Meat cannot be picked up until it is ready.
 void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
     for (int i = 0; i < 4; ++i) {
         auto& picture = child(meat, pictures[i]).addComponent<Widget>();
@@ -138,11 +140,14 @@ void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
         picture.depth = depths::meat::kPictures + i;
         picture.color.a = i == 0 ? 1.0f : 0.0f;
     }
-    puffs(child(meat, "cooking"), "steam_puff", 5);
+    puffs(child(meat, "cooking"), "steam_puff", 4, 14, 0.45f);  // a faint sizzle while raw
     SceneObject& burning = child(meat, "burning");
-    puffs(burning, "smoke_puff", 9);
+    puffs(burning, "smoke_puff", 12, 28, 0.9f);
     burning.setActive(false);
     cookingProgress(meat);
+    SceneObject& readySteam = child(meat, "readySteam");  // child 7: done, it steams
+    puffs(readySteam, "steam_puff", 10, 24, 0.85f).speedMax = 75;
+    readySteam.setActive(false);
     meat.addComponent<platform::BoxVolume>().size = box;
     meat.addComponent<platform::ui::DragObject>();
     meat.addComponent<ToolController>().initial_pos_flag = true;
