@@ -1,5 +1,5 @@
 // Every touch in the kitchen answers within 6 frames (0.1 s) with a sound or a movement of
-// what was touched: stations, items, tools and the buttons over the level.
+// what was touched: stations, items (raw meat too), tools and the buttons over the level.
 #include "kitchen/kitchen_fixture.hpp"
 #include "platform/ui/touch_router.hpp"
 
@@ -77,12 +77,14 @@ TEST_F(AnswersTest, EveryTouchableAnswersWithinSixFrames) {
     tapOn("UnDoneMeatButton");
     tapOn("BurgerButton");
     seconds(6);  // the patty is ready
+    tapOn("UnDoneHotDogButton");  // a sausage, raw for the next 5 s
     const std::vector<Case> cases{
         {"bun basket", false, [&] { return &named("BurgerButton"); }},
         {"bun basket, its plate full", false, [&] { return &named("BurgerButton"); }},
         {"hot dog basket", false, [&] { return &named("HotDogButton"); }},
         {"patty tray, its pan full", false, [&] { return &named("UnDoneMeatButton"); }},
-        {"sausage tray", false, [&] { return &named("UnDoneHotDogButton"); }},
+        {"sausage tray, its pan full", false, [&] { return &named("UnDoneHotDogButton"); }},
+        {"a raw sausage", false, [&] { return item(table().undoneHotDogParent); }},
         {"fries machine", false, [&] { return &named("friesMachine"); }},
         {"fries machine, busy", false, [&] { return &named("friesMachine"); }},
         {"dustbin", false, [&] { return &named("DustBin"); }},
