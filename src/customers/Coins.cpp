@@ -55,7 +55,12 @@ void Coins::showAmount(int coins) {
     if (!parent || !amountShown.build) return;
     SceneObject& shown = platform::ui::addChild(*parent, amountShown);
     shown.setWorldPosition(object().worldPosition());
-    if (auto* words = shown.getComponent<platform::ui::Label>()) words->text = "+" + std::to_string(coins);
+    std::string words(1, '+');
+    words += std::to_string(coins);
+    if (auto* label = shown.getComponent<platform::ui::Label>()) label->text = words;
+    if (SceneObject* shadow = shown.findChild("Shadow")) {
+        if (auto* label = shadow->getComponent<platform::ui::Label>()) label->text = words;
+    }
     shown.setActive(true);
 }
 

@@ -286,11 +286,15 @@ struct Payment {
     std::array<platform::Ref<SceneObject>, 3> stars, greystars;
 };
 
-// What a collected pile was worth, rising from it; the pile sets the words.
+constexpr platform::Color kCoinGold{1.0f, 0.8f, 0.2f, 1};  // the coins' #ffcc33
+
+// What a collected pile was worth, rising from above it in the coins' gold on an ink shadow,
+// so it reads over a face and the wall alike; the pile sets the words.
 void buildCoinAmount(SceneObject& amount) {
     amount.setActive(false);
-    parts::label(amount, "", 44, kCoinAmount);
-    amount.addComponent<FloatAway>();
+    parts::label(amount, "", 48, kCoinAmount, kCoinGold);
+    parts::label(parts::child(amount, "Shadow", {3, -3, 0}), "", 48, kCoinAmount - 1);
+    amount.addComponent<FloatAway>().lift = {0, 40, 0};
 }
 
 // A pile tagged with its slot, on the counter in front of it; its tap is the driver's.

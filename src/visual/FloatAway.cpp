@@ -9,7 +9,7 @@
 
 namespace tamborly {
 
-void FloatAway::onStart() { start_ = object().localPosition; }
+void FloatAway::onStart() { start_ = object().localPosition + lift; }
 
 void FloatAway::update() {
     age_ += engine().time().deltaTime;

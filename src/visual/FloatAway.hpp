@@ -10,6 +10,7 @@ namespace tamborly {
 class FloatAway : public platform::Component {
 public:
     float seconds = 0.9f;          // from shown to gone
+    platform::Vec3 lift;            // canvas px above where it is put, at the start
     platform::Vec3 rise{0, 80, 0};  // canvas px it travels upwards meanwhile
 
 protected:

@@ -3,6 +3,8 @@
 #include "customers_fixture.hpp"
 #include "ads/LocalAdService.hpp"
 #include "customers/DeactiveParticle.hpp"
+#include "platform/ui/label.hpp"
+#include "visual/FloatAway.hpp"
 #include "kitchen/TableItems.hpp"
 #include "menus/LevelCompletePanel.hpp"
 #include "menus/SelectionScreen.hpp"
@@ -74,6 +76,37 @@ TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
     EXPECT_EQ(digitsShown(driver), (std::vector<std::string>{"digit_1", "digit_5"}));
     runner.runFor(3);
     EXPECT_EQ(manager().coinsEarned, 15) << "booked once";
+}
+
+TEST_F(LevelEndTest, ATappedPileShowsWhatItWasWorthRisingFromAboveItAndFading) {
+    CustomerHandler& driver = openLevel(1);
+    const auto amountShown = [&]() -> SceneObject* {
+        for (const auto& o : engine.objects()) {
+            if (o->getComponent<tamborly::FloatAway>() && o->activeInHierarchy() && !o->isBeingDestroyed()) return o.get();
+        }
+        return nullptr;
+    };
+    struct Case { bool tip; const char* words; };
+    for (const Case c : {Case{true, "+15"}, Case{false, "+10"}}) {
+        SCOPED_TRACE(c.words);
+        const platform::Vec3 pile = pileAt(driver, 1, c.tip).worldPosition();
+        tapAt(pile);
+        SceneObject* amount = amountShown();
+        ASSERT_NE(amount, nullptr);
+        const auto* words = amount->getComponent<platform::ui::Label>();
+        const auto* shadow = amount->findChild("Shadow")->getComponent<platform::ui::Label>();
+        EXPECT_EQ(words->text, c.words);
+        EXPECT_EQ(shadow->text, c.words) << "its shadow says the same";
+        EXPECT_GT((amount->worldPosition().y - pile.y) * 360, 30) << "above the pile, where the coin that flies off does not cover it";
+        const float startY = amount->worldPosition().y;
+        const float startAlpha = words->worldAlpha();
+        runner.runFor(0.4);
+        EXPECT_GT(amount->worldPosition().y, startY) << "it rises";
+        EXPECT_LT(words->worldAlpha(), startAlpha) << "and fades";
+        EXPECT_LT(shadow->worldAlpha(), startAlpha) << "with its shadow";
+        runner.runFor(0.6);
+        EXPECT_EQ(amountShown(), nullptr) << "gone within a second";
+    }
 }
 
 TEST_F(LevelEndTest, EachPileLiesInFrontOfItsSlotAndItsCoinFliesFromThere) {
