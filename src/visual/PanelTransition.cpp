@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/scene_object.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
 
@@ -106,7 +107,13 @@ void PanelTransition::leaveACopy() {
     copyDrawn(object(), copy);
     groupOf(copy);
     auto& leaving = copy.addComponent<LeavingPanel>();
-    if (kind == Kind::Popup) leaving.sink = {0, -kSink, 0};
+    if (kind == Kind::Popup) {
+        leaving.travel = {0, -kSink, 0};
+        return;
+    }
+    leaving.travel = {-platform::ui::kCanvasWidth, 0, 0};
+    leaving.fades = false;
+    leaving.seconds = kSlideSeconds;
 }
 
 void LeavingPanel::onCreate() {
@@ -117,8 +124,8 @@ void LeavingPanel::onCreate() {
 void LeavingPanel::update() {
     age_ += engine().time().unscaledDeltaTime;
     const float t = seconds > 0 ? std::min(age_ / seconds, 1.0f) : 1.0f;
-    object().localPosition = start_ + sink * (t * t);
-    if (auto* group = object().getComponent<Drawable>()) group->setAlpha(startAlpha_ * (1 - t));
+    object().localPosition = start_ + travel * (t * t);  // speeding up as it goes
+    if (auto* group = object().getComponent<Drawable>(); group && fades) group->setAlpha(startAlpha_ * (1 - t));
     if (t >= 1) engine().destroy(object());
 }
 

@@ -3,10 +3,12 @@
 //   In: each time its object becomes active, a popup rises into place and fades in. It is
 //   live from its first frame: a tap during the movement answers.
 //   Out: when its object is switched off (hidden, or hidden to be destroyed), a copy of what
-//   it showed takes its place for kOutSeconds, sinking and fading over the screen beneath,
-//   then goes. The copy is drawn only: it has no touch box and no behaviour, so nothing on
-//   the panel can be pressed twice, and a tap meanwhile reaches what lies below.
-// A full screen does not move in: the copy of the screen it replaces fades out over it.
+//   it showed takes its place over the screen beneath and moves away, then goes: a popup's
+//   sinks and fades, a full screen's slides off to the left, opaque (a screen fading would
+//   show what its own bars and counter cover). The copy is drawn only: it has no touch box
+//   and no behaviour, so nothing on the panel can be pressed twice, and a tap meanwhile
+//   reaches what lies below.
+// A full screen does not move in: it is uncovered by the one it replaces sliding away.
 // Only positions and opacities move, so nothing is rasterised anew while it moves.
 #pragma once
 
@@ -23,10 +25,11 @@ class PanelTransition : public platform::Component {
 public:
     enum class Kind : unsigned char { Screen, Popup };
 
-    static constexpr float kInSeconds = 0.2f;    // unscaled
-    static constexpr float kOutSeconds = 0.16f;  // unscaled
-    static constexpr float kRise = 40;           // canvas px a popup rises coming in
-    static constexpr float kSink = 24;           // and sinks going out
+    static constexpr float kInSeconds = 0.2f;      // unscaled
+    static constexpr float kOutSeconds = 0.16f;    // unscaled, a popup going out
+    static constexpr float kSlideSeconds = 0.24f;  // unscaled, a screen going out
+    static constexpr float kRise = 40;             // canvas px a popup rises coming in
+    static constexpr float kSink = 24;             // and sinks going out
 
     Kind kind = Kind::Popup;
 
@@ -49,10 +52,11 @@ private:
     float age_ = kInSeconds;                    // unscaled seconds since it became active
 };
 
-// The drawn-only copy of a panel going out; destroys itself once it has faded.
+// The drawn-only copy of a panel going out; destroys itself once it has gone.
 class LeavingPanel : public platform::Component {
 public:
-    platform::Vec3 sink;   // canvas px it moves meanwhile
+    platform::Vec3 travel;  // canvas px it moves meanwhile
+    bool fades = true;
     float seconds = PanelTransition::kOutSeconds;
 
 protected:

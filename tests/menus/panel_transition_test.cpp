@@ -1,6 +1,7 @@
 // Panels and popups moving in and out on unscaled time: a popup rises and fades in, live from
-// its first frame; whatever is hidden leaves a drawn-only copy that fades over the screen
-// below and is gone after the out movement; taps meanwhile answer once and are not lost.
+// its first frame; whatever is hidden leaves a drawn-only copy over the screen below (a
+// popup's sinks and fades, a screen's slides away) that is gone after its movement; taps
+// meanwhile answer once and are not lost.
 #include "kitchen/GamePlay.hpp"
 #include "menus_fixture.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
@@ -28,7 +29,7 @@ protected:
         push(GameState::GamePlay);
         tamborly::GamePlay::gamestart = true;
         manager().gameOver = false;
-        runner.runFor(PanelTransition::kOutSeconds);  // the grid's copy has gone
+        runner.runFor(PanelTransition::kSlideSeconds);  // the grid's copy has gone
     }
 
     // The drawn-only copies of panels going out.
@@ -127,7 +128,7 @@ TEST_F(PanelTransitionTest, TapsDuringTheMovementAnswerOnceAndReachWhatLiesBelow
     // the tile was, so the level starts once.
     open();
     push(GameState::SelectionScene);
-    runner.runFor(PanelTransition::kOutSeconds);
+    runner.runFor(PanelTransition::kSlideSeconds);
     const SceneObject* tile = find("GridButton");
     ASSERT_NE(tile, nullptr);
     const platform::Vec3 at = platform::ui::worldToCanvas(tile->worldPosition());
@@ -140,31 +141,39 @@ TEST_F(PanelTransitionTest, TapsDuringTheMovementAnswerOnceAndReachWhatLiesBelow
     EXPECT_EQ(panel<tamborly::BasePanel>(GameState::GamePlay), level) << "not started a second time";
 }
 
-TEST_F(PanelTransitionTest, AScreenFadesOutOverTheOneThatReplacesItAndTheNewOneIsLiveAtOnce) {
+TEST_F(PanelTransitionTest, AScreenSlidesAwayOverTheOneThatReplacesItAndTheNewOneIsLiveAtOnce) {
     auto canvas = platform::sdl::OffscreenCanvas::create();
     ASSERT_NE(canvas, nullptr);
     open();
-    const SceneObject* play = find("PlayButton");
-    ASSERT_NE(play, nullptr);
-    const platform::Vec3 at = platform::ui::worldToCanvas(play->worldPosition());
-    const auto pixelAtPlay = [&] {
+    // The frame, a pixel every 40 px, each taken `shift` canvas px to its left.
+    const auto samples = [&](int shift) {
         canvas->render(engine);
-        // worldToCanvas is y up from the centre; the canvas's pixels are y down from the top left
-        return canvas->pixel(static_cast<int>(at.x + 640), static_cast<int>(360 - at.y));
+        std::vector<platform::sdl::Rgba> taken;
+        for (int y = 20; y < 720; y += 40) {
+            for (int x = 220; x < 1280; x += 40) taken.push_back(canvas->pixel(x - shift, y));
+        }
+        return taken;
     };
-    const auto distance = [](platform::sdl::Rgba a, platform::sdl::Rgba b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    const auto menu = samples(0);
+
+    const auto shared = [](const std::vector<platform::sdl::Rgba>& a, const std::vector<platform::sdl::Rgba>& b) {
+        std::size_t same = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) same += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) < 40;
+        return static_cast<double>(same) / static_cast<double>(a.size());
     };
-    const platform::sdl::Rgba menu = pixelAtPlay();
 
     tap("PlayButton");
     EXPECT_EQ(navigation().NavigationStackPeek(), GameState::SelectionScene);
-    const platform::sdl::Rgba fading = pixelAtPlay();
-    runner.runFor(PanelTransition::kOutSeconds);
+    ASSERT_EQ(leaving().size(), 1u);
+    const SceneObject& copy = *leaving().front();
+    EXPECT_EQ(groupAlpha(copy), 1) << "a screen goes out opaque";
+    const float slid = -copy.localPosition.x;  // from where the menu was
+    EXPECT_GT(shared(samples(static_cast<int>(std::lround(slid))), menu), 0.8) << "the whole menu, moved, lies over the grid";
+    step(3);
+    EXPECT_GT(-copy.localPosition.x, slid) << "sliding off to the left";
+    runner.runFor(PanelTransition::kSlideSeconds);
     EXPECT_TRUE(leaving().empty());
-    const platform::sdl::Rgba grid = pixelAtPlay();
-    ASSERT_GT(distance(menu, grid), 60) << "the two screens differ there";
-    EXPECT_LT(distance(fading, menu), distance(fading, grid)) << "the menu's copy lies over the grid at first";
+    EXPECT_LT(shared(samples(0), menu), 0.7) << "then the grid is uncovered";
 
     // The grid answers while the menu's copy is still over it.
     tap("HomeButton");
