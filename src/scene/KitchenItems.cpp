@@ -141,12 +141,12 @@ void meatLevels(SceneObject& meat, const char* (&pictures)[4], Vec3 box) {
         picture.color.a = i == 0 ? 1.0f : 0.0f;
     }
     puffs(child(meat, "cooking"), "steam_puff", 4, 14, 0.45f);  // a faint sizzle while raw
-    SceneObject& burning = child(meat, "burning");
+    SceneObject& burning = child(meat, "burning", {0, 10, 0});  // puffs rise from its top, the meat shows under them
     puffs(burning, "smoke_puff", 12, 28, 0.9f);
     burning.setActive(false);
     cookingProgress(meat);
-    SceneObject& readySteam = child(meat, "readySteam");  // child 7: done, it steams
-    puffs(readySteam, "steam_puff", 10, 24, 0.85f).speedMax = 75;
+    SceneObject& readySteam = child(meat, "readySteam", {0, 10, 0});  // child 7: done, it steams
+    puffs(readySteam, "steam_puff", 8, 24, 0.75f).speedMax = 75;
     readySteam.setActive(false);
     meat.addComponent<platform::BoxVolume>().size = box;
     meat.addComponent<platform::ui::DragObject>();
