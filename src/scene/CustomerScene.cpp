@@ -44,16 +44,20 @@ using platform::ui::Widget;
 // more rarely, and one who thinks two seconds gets past level 20. A full bar runs out after
 // 332 waits, so a staying time is the patience in seconds / 332 (the customer counts its steps
 // from the first, so frames do not round them): two minutes in level 1, 0.95 s less each
-// level, 73.5 s in level 50. Customers come every 5 s in level 1 to 4 s in level 50 (the
-// driver shortens the interval by 0.01 s a tick, to 1 s at the least): a slot freed is soon
-// taken, so how fast the player serves sets the pace, and a longer wait would leave a level's
-// time too short for its customers.
+// level, 73.5 s in level 50.
+// Customers come every 3 s in levels 1 and 2: small orders and a short time. From level 3,
+// where orders grow to three items, such a player's hand is what limits a level: with every
+// slot taken it starts more meat than it can finish, and a burnt patty binned costs the third
+// star (a penalty sets the coin bar from the coins, below what the customers paid had raised
+// it). So from level 3 customers come about as fast as that player serves them, every 13 s,
+// and 0.19 s sooner each level, to 4 s in level 50 (the driver also shortens the interval by
+// 0.01 s a tick, to 1 s at the least).
 constexpr std::array<float, 50> kSpawningTimes{
-    5.00f, 4.98f, 4.96f, 4.94f, 4.92f, 4.90f, 4.88f, 4.86f, 4.84f, 4.82f,
-    4.80f, 4.78f, 4.76f, 4.73f, 4.71f, 4.69f, 4.67f, 4.65f, 4.63f, 4.61f,
-    4.59f, 4.57f, 4.55f, 4.53f, 4.51f, 4.49f, 4.47f, 4.45f, 4.43f, 4.41f,
-    4.39f, 4.37f, 4.35f, 4.33f, 4.31f, 4.29f, 4.27f, 4.24f, 4.22f, 4.20f,
-    4.18f, 4.16f, 4.14f, 4.12f, 4.10f, 4.08f, 4.06f, 4.04f, 4.02f, 4.00f,
+    3.00f, 3.00f, 13.00f, 12.81f, 12.62f, 12.43f, 12.23f, 12.04f, 11.85f, 11.66f,
+    11.47f, 11.28f, 11.09f, 10.89f, 10.70f, 10.51f, 10.32f, 10.13f, 9.94f, 9.74f,
+    9.55f, 9.36f, 9.17f, 8.98f, 8.79f, 8.60f, 8.40f, 8.21f, 8.02f, 7.83f,
+    7.64f, 7.45f, 7.26f, 7.06f, 6.87f, 6.68f, 6.49f, 6.30f, 6.11f, 5.91f,
+    5.72f, 5.53f, 5.34f, 5.15f, 4.96f, 4.77f, 4.57f, 4.38f, 4.19f, 4.00f,
 };
 constexpr std::array<float, 50> kStayingTimes{
     0.3614f, 0.3586f, 0.3557f, 0.3529f, 0.3500f, 0.3472f, 0.3443f, 0.3414f, 0.3386f, 0.3357f,

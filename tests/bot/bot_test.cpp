@@ -53,7 +53,8 @@ protected:
         engine.setInputRouter(std::make_unique<RecordingRouter>(events));
     }
 
-    // Plays `level` with the bot until its results are pushed; false when it never ends.
+    // Plays `level` with the bot until its results are pushed; false when it never ends (within
+    // the longest level's time, 1080 s, its intro and the way to the results).
     // `watch` looks at the game after every frame.
     bool playLevel(int level, std::uint32_t seed, tamborly::bot::Pace pace = tamborly::bot::kQuickPace, const std::function<void()>& watch = {}) {
         tamborly::scenes::registerAll(engine, level, seed);
@@ -68,7 +69,7 @@ protected:
                 const auto* navigation = tamborly::GameNavigationController::Instance();
                 return navigation && navigation->NavigationStackPeek() == tamborly::GameState::LevelComplete;
             },
-            300);
+            1200);
     }
 
     std::vector<TimedEvent> events;

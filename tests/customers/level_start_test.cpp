@@ -101,11 +101,31 @@ TEST_F(LevelStartTest, TablesCoverEveryLevelAndGetHarderLevelByLevel) {
     constexpr float kWaitsOfAFullBar = 332;
     EXPECT_NEAR(staying.front() * kWaitsOfAFullBar, 120, 5) << "two minutes of patience in level 1";
     EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 73.5, 5) << "a little over a minute in level 50";
-    EXPECT_NEAR(intervals.front(), 5, 1) << "a customer every few seconds in level 1";
+    EXPECT_LE(intervals.front(), 5) << "a customer every few seconds in the short first level";
     EXPECT_GE(intervals.back(), CustomerHandler::kMinimumSpawningTime);
     for (std::size_t i = 1; i < 50; ++i) {
-        EXPECT_LE(intervals[i], intervals[i - 1]) << "level " << i + 1;
         EXPECT_LT(staying[i], staying[i - 1]) << "level " << i + 1;
+        // Level 3's orders grow to three items and its customers come further apart; from there on, ever sooner.
+        if (i >= 3) EXPECT_LE(intervals[i], intervals[i - 1]) << "level " << i + 1;
+    }
+}
+
+// Three stars need five sixths of a level's customers paid (the bar moves 1.2 / count a
+// customer): at the interval the level starts with, they must all have come while there is
+// still time to serve the last one.
+TEST_F(LevelStartTest, TheCustomersThreeStarsNeedComeInTime) {
+    constexpr double kWalkIn = 2, kToServeTheLast = 15;
+    for (int level = 1; level <= 50; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const CustomerHandler& driver = openLevel(level);
+        const int needed = (5 * driver.maxCutomer + 5) / 6;
+        float interval = driver.cutomerSpawningTime;
+        double lastComes = 0;  // the first comes as customers start
+        for (int k = 1; k < needed; ++k) {
+            interval = std::max(interval - 0.01f, CustomerHandler::kMinimumSpawningTime);
+            lastComes += interval;
+        }
+        EXPECT_LE(lastComes + kWalkIn + kToServeTheLast, driver.timeLimit());
     }
 }
 
