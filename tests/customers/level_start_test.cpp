@@ -106,7 +106,9 @@ TEST_F(LevelStartTest, TablesCoverEveryLevelAndGetHarderLevelByLevel) {
     for (std::size_t i = 1; i < 50; ++i) {
         EXPECT_LT(staying[i], staying[i - 1]) << "level " << i + 1;
         // Level 3's orders grow to three items and its customers come further apart; from there on, ever sooner.
-        if (i >= 3) EXPECT_LE(intervals[i], intervals[i - 1]) << "level " << i + 1;
+        if (i >= 3) {
+            EXPECT_LE(intervals[i], intervals[i - 1]) << "level " << i + 1;
+        }
     }
 }
 
