@@ -1,6 +1,5 @@
 // What the menus sound like, tapped as a player taps them: a button that moves on, one that
 // goes back, a popup opening, the daily bonus.
-#include "kitchen/GamePlay.hpp"
 #include "menus_fixture.hpp"
 
 #include <functional>
@@ -11,14 +10,7 @@ using tamborly::GameState;
 
 class MenuSoundsTest : public tamborly::testing::MenusTest {
 protected:
-    void play() {
-        open();
-        push(GameState::SelectionScene);
-        manager().currentLevel = 1;
-        push(GameState::GamePlay);
-        tamborly::GamePlay::gamestart = true;
-        manager().gameOver = false;
-    }
+    void play() { playLevel(1); }
 };
 
 TEST_F(MenuSoundsTest, EachMoveIsHeardWithItsOwnClip) {

@@ -4,6 +4,7 @@
 
 #include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
+#include "kitchen/GamePlay.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene_object.hpp"
@@ -72,6 +73,16 @@ protected:
     void push(GameState state) {
         navigation().PushPanel(state);
         step(2);
+    }
+
+    // A level being played, opened from the grid as the game opens it.
+    void playLevel(int level) {
+        open();
+        push(GameState::SelectionScene);
+        manager().currentLevel = level;
+        push(GameState::GamePlay);
+        GamePlay::gamestart = true;
+        manager().gameOver = false;
     }
 
     // The active object of that name (under `within` when given), or nullptr.

@@ -2,7 +2,6 @@
 // its first frame; whatever is hidden leaves a drawn-only copy over the screen below (a
 // popup's sinks and fades, a screen's slides away) that is gone after its movement; taps
 // meanwhile answer once and are not lost.
-#include "kitchen/GamePlay.hpp"
 #include "menus_fixture.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/trigger_world.hpp"
@@ -23,12 +22,7 @@ using tamborly::PanelTransition;
 class PanelTransitionTest : public tamborly::testing::MenusTest {
 protected:
     void play() {
-        open();
-        push(GameState::SelectionScene);
-        manager().currentLevel = 1;
-        push(GameState::GamePlay);
-        tamborly::GamePlay::gamestart = true;
-        manager().gameOver = false;
+        playLevel(1);
         runner.runFor(PanelTransition::kSlideSeconds);  // the grid's copy has gone
     }
 
