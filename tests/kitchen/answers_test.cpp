@@ -93,6 +93,7 @@ TEST_F(AnswersTest, EveryTouchableAnswersWithinSixFrames) {
         {"a full cup", false, [&] { return item(table().coffeeParent); }},
         {"upgrades button", false, [&] { return &named("UpgradesButton"); }},
         {"home button", false, [&] { return &named("MenuButton"); }},
+        {"pause button", false, [&] { return &named("PauseButton"); }},
         {"skip button", false, [&] { return &named("SkipButton"); }},
     };
     for (const Case& c : cases) {
