@@ -11,6 +11,7 @@
 #include "platform/ui/touch_router.hpp"
 #include "scene/MenuPanels.hpp"
 #include "scene/Scenes.hpp"
+#include "state/StoredKeys.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,7 @@ bool Game::start() {
         engine_->setRenderer(window_.get());
     }
     const std::string storePath = options_.store.empty() ? defaultStorePath().string() : options_.store;
-    engine_->setStore(std::make_unique<platform::SettingsStore>(storePath));
+    engine_->setStore(std::make_unique<platform::SettingsStore>(storePath, keys::storeRules()));
     if (options_.resetProgress) {
         engine_->store().deleteAll();
         engine_->store().save();

@@ -14,6 +14,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <charconv>
+#include <optional>
+#include <utility>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -47,12 +52,17 @@ bool openReadOnly = false;  // test hook
 // the game playing on in memory.
 class StoreError : public std::runtime_error {
 public:
-    StoreError(const std::string& problem, bool damaged)
-        : std::runtime_error(problem), damaged_(damaged) {}
+    StoreError(const std::string& problem, bool damaged, int code = SQLITE_ERROR)
+        : std::runtime_error(problem), damaged_(damaged), code_(code & 0xff) {}
     bool damaged() const { return damaged_; }
+    // Refused for writing, or its companions could not be made: reading alone may work.
+    bool mayBeReadable() const {
+        return !damaged_ && (code_ == SQLITE_CANTOPEN || code_ == SQLITE_READONLY || code_ == SQLITE_PERM);
+    }
 
 private:
     bool damaged_;
+    int code_;  // SQLite's primary result code
 };
 
 bool isDamage(int code) {
@@ -119,6 +129,30 @@ void moveAside(const std::string& file, const std::string& aside) {
     }
 }
 
+// "file:" URI of a path that SQLite reads as never changing: no locks, no shared memory.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// All of `text` as a plain decimal int, as the game writes one.
+std::optional<int> wholeNumber(const std::string& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (std::to_string(number) != text) return std::nullopt;  // "+5", "05", "-0"
+    return number;
+}
+
 struct DatabaseCloser {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 };
@@ -136,14 +170,24 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-// One open file in SQLite, with its statements prepared once. Every failure throws StoreError.
+// How a file is opened: for writing, for reading only, or, where SQLite cannot even set up
+// its shared-memory file beside it (a read-only folder or filesystem), as a file that nothing
+// changes while it is read.
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+// One open file in SQLite, with its statements prepared once it is ready for writing. Every
+// failure throws StoreError.
 class SettingsStore::Connection {
 public:
-    // Opens `path` as the store; an empty file becomes one.
-    Connection(const std::string& path, bool readOnly);
+    // Opens `path` and checks that it is a store (or empty); it is not changed yet.
+    Connection(const std::string& path, Access access);
 
     bool writable() const { return sqlite3_db_readonly(database_.get(), "main") == 0; }
-    Opened load();
+    // The values; a table of typed columns has them converted (see typedValue).
+    Opened load(const KeyRules& rules);
+    // The file in the game's form: a write-ahead log, the table made or rewritten with the
+    // values `load` gave, statements prepared.
+    void makeReady(const Values& values);
 
     void beginIfNeeded();
     void put(std::string_view key, const Value& value);
@@ -151,11 +195,14 @@ public:
     void commitIfOpen();
 
 private:
+    enum class Form { Empty, Own, Typed };
+
     void checkpointOnClose(bool checkpoint);
-    int checkVersion();
+    Form recognise();
     void checkIntact();
     void useWriteAheadLog();
     void createTable();
+    void rewriteTyped(const Values& values);
     void prepareStatements();
 
     Statement prepare(const char* sql);
@@ -166,6 +213,7 @@ private:
     void check(int code) const;
 
     Database database_;  // first, so the statements are finalized before it closes
+    Form form_ = Form::Empty;
     Statement begin_;
     Statement commit_;
     Statement put_;
@@ -179,23 +227,21 @@ struct SettingsStore::Opened {
     std::map<std::string, std::string> unreadable;  // key -> the fault of its value
 };
 
-SettingsStore::Connection::Connection(const std::string& path, bool readOnly) {
+SettingsStore::Connection::Connection(const std::string& path, Access access) {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open_v2(
-        path.c_str(), &database, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const std::string name = access == Access::Immutable ? immutableUri(path) : path;
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
     database_.reset(database);
-    if (!database) throw StoreError(sqlite3_errstr(code), false);
+    if (!database) throw StoreError(sqlite3_errstr(code), false, code);
     check(code);
 
     // Until the file proves usable, closing it must neither fold its log into it nor delete
-    // the log: a damaged file is kept aside as it was found.
+    // the log: a file kept aside is kept byte for byte as it was found.
     checkpointOnClose(false);
-    const int version = checkVersion();
+    form_ = recognise();
     checkIntact();
     checkpointOnClose(true);
-    if (writable()) useWriteAheadLog();
-    if (version == 0) createTable();
-    prepareStatements();
 }
 
 void SettingsStore::Connection::checkpointOnClose(bool checkpoint) {
@@ -203,18 +249,33 @@ void SettingsStore::Connection::checkpointOnClose(bool checkpoint) {
                             nullptr));
 }
 
-// The schema version; a newer schema or another program's database is not ours to change.
-int SettingsStore::Connection::checkVersion() {
+// A store is one table "prefs" of a key and a value column. Ours has untyped values, so each
+// keeps the type it was written with; another tool's may declare types, which SQLite then
+// converts values to. A newer schema, or any other table, is not ours to change.
+SettingsStore::Connection::Form SettingsStore::Connection::recognise() {
     const int version = sqlite3_column_int(firstRow("PRAGMA user_version").get(), 0);
     if (version > kSchemaVersion) {
         throw StoreError("its schema version " + std::to_string(version) +
                              " is newer than this game's " + std::to_string(kSchemaVersion),
                          true);
     }
-    const bool empty =
-        sqlite3_column_int(firstRow("SELECT count(*) FROM sqlite_master").get(), 0) == 0;
-    if (version == 0 && !empty) throw StoreError("it holds another program's tables", true);
-    return version;
+    const std::string tables = columnText(
+        firstRow("SELECT group_concat(name, ',') FROM sqlite_master "
+                 "WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")
+            .get(),
+        0);
+    if (tables.empty()) return Form::Empty;
+    const std::string columns = columnText(
+        firstRow("SELECT group_concat(name, ',') FROM "
+                 "(SELECT name FROM pragma_table_info('prefs') ORDER BY name)")
+            .get(),
+        0);
+    if (tables != "prefs" || columns != "key,value") {
+        throw StoreError("it holds another program's tables", true);
+    }
+    const std::string schema =
+        columnText(firstRow("SELECT sql FROM sqlite_master WHERE name = 'prefs'").get(), 0);
+    return version == kSchemaVersion && schema == kCreateTable ? Form::Own : Form::Typed;
 }
 
 void SettingsStore::Connection::checkIntact() {
@@ -235,11 +296,36 @@ void SettingsStore::Connection::useWriteAheadLog() {
     execute("PRAGMA synchronous = NORMAL");
 }
 
+void SettingsStore::Connection::makeReady(const Values& values) {
+    useWriteAheadLog();
+    if (form_ == Form::Empty) createTable();
+    if (form_ == Form::Typed) rewriteTyped(values);
+    form_ = Form::Own;
+    prepareStatements();
+}
+
 void SettingsStore::Connection::createTable() {
     execute("BEGIN");
     execute(kCreateTable);
     execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     execute("COMMIT");
+}
+
+// The rows move as they are into a table of the game's form, then the values read from them
+// are written again with the types the game uses; rows that could not be read stay as found.
+void SettingsStore::Connection::rewriteTyped(const Values& values) {
+    execute("BEGIN");
+    execute("ALTER TABLE prefs RENAME TO prefs_typed");
+    execute(kCreateTable);
+    execute("INSERT OR REPLACE INTO prefs(key, value) SELECT key, value FROM prefs_typed "
+            "WHERE key IS NOT NULL AND value IS NOT NULL");
+    execute("DROP TABLE prefs_typed");
+    prepareStatements();
+    for (const auto& [key, value] : values) put(key, value);
+    execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    execute("COMMIT");
+    log::info("settings store '{}' had a table of typed columns; rewritten in the game's form",
+              sqlite3_db_filename(database_.get(), "main"));
 }
 
 void SettingsStore::Connection::prepareStatements() {
@@ -249,13 +335,50 @@ void SettingsStore::Connection::prepareStatements() {
     deleteAll_ = prepare(kDeleteAll);
 }
 
-SettingsStore::Opened SettingsStore::Connection::load() {
+namespace {
+
+// A value of a table of typed columns, as the game meant it: SQLite turned numbers into text
+// for a TEXT column, reals for a REAL one and number-like text into integers for an INTEGER
+// one. Keys the game keeps as text read as text; the others as integers where they are whole
+// numbers.
+std::optional<std::variant<int, std::string>> typedValue(sqlite3_stmt* row, std::string_view key,
+                                                         const std::string& type,
+                                                         const SettingsStore::KeyRules& rules) {
+    const bool holdsText = rules.holdsText && rules.holdsText(key);
+    if (type == "text") {
+        std::string text = columnText(row, 1);
+        if (holdsText) return text;
+        if (const auto number = wholeNumber(text)) return *number;
+        return text;
+    }
+    if (type != "integer" && type != "real") return std::nullopt;
+    const double number = sqlite3_column_double(row, 1);
+    if (std::trunc(number) != number || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    const int whole = static_cast<int>(number);
+    if (holdsText) return std::to_string(whole);
+    return whole;
+}
+
+}  // namespace
+
+SettingsStore::Opened SettingsStore::Connection::load(const KeyRules& rules) {
     Opened opened;
+    if (form_ == Form::Empty) return opened;
     const Statement rows = prepare(kLoad);
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::string key = columnText(rows.get(), 0);
         const std::string type = columnText(rows.get(), 2);
+        if (form_ == Form::Typed) {
+            if (auto value = typedValue(rows.get(), key, type, rules)) {
+                opened.values.emplace(std::move(key), std::move(*value));
+            } else {
+                opened.unreadable.emplace(std::move(key), "holds a " + type + " value");
+            }
+            continue;
+        }
         if (type == "text") {
             opened.values.emplace(std::move(key), columnText(rows.get(), 1));
             continue;
@@ -327,11 +450,11 @@ void SettingsStore::Connection::bindText(sqlite3_stmt* statement, int index,
 
 void SettingsStore::Connection::check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
-    throw StoreError(sqlite3_errmsg(database_.get()), isDamage(code));
+    throw StoreError(sqlite3_errmsg(database_.get()), isDamage(code), code);
 }
 
-SettingsStore::SettingsStore(std::string path)
-    : path_(std::move(path)), keepsNothing_(path_ == ":memory:") {
+SettingsStore::SettingsStore(std::string path, KeyRules rules)
+    : path_(std::move(path)), keepsNothing_(path_ == ":memory:"), rules_(std::move(rules)) {
     if (!keepsNothing_) connect();
 }
 
@@ -390,6 +513,7 @@ void SettingsStore::store(std::string_view key, Value value) {
     auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     if (found == values_.end()) {
+        if (!fileRead_) firstWritten_.emplace(std::string(key), value);
         found = values_.emplace(std::string(key), std::move(value)).first;
     } else {
         found->second = std::move(value);
@@ -457,7 +581,7 @@ void SettingsStore::connect() {
         reportFailure(error.what());
         return;
     }
-    if (!wipePending_) values_.merge(opened.values);
+    takeFileValues(std::move(opened.values));
     for (const auto& [key, fault] : opened.unreadable) reportFault(key, fault);
     if (!opened.connection) {
         reportFailure("the file is read-only");
@@ -474,10 +598,35 @@ void SettingsStore::connect() {
 SettingsStore::Opened SettingsStore::openFile() const {
     createFolders(path_);
     if (!openReadOnly) createFileIfMissing(path_);
-    auto connection = std::make_unique<Connection>(path_, openReadOnly);
-    Opened opened = connection->load();
-    if (connection->writable()) opened.connection = std::move(connection);
+    auto connection = openConnection();
+    Opened opened = connection->load(rules_);
+    if (!connection->writable()) return opened;
+    connection->makeReady(opened.values);
+    opened.connection = std::move(connection);
     return opened;
+}
+
+// A file that cannot be opened for writing is read, to be played in memory. A store with a
+// write-ahead log needs a shared-memory file beside it; where its folder cannot take one (a
+// read-only folder or filesystem), the file is read as unchanging, unless a log beside it
+// holds commits that such a read would miss. A file held by another program is never read
+// that way: it may be half written.
+std::unique_ptr<SettingsStore::Connection> SettingsStore::openConnection() const {
+    if (!openReadOnly) {
+        try {
+            return std::make_unique<Connection>(path_, Access::ReadWrite);
+        } catch (const StoreError& error) {
+            if (!error.mayBeReadable()) throw;
+        }
+    }
+    try {
+        return std::make_unique<Connection>(path_, Access::ReadOnly);
+    } catch (const StoreError& error) {
+        std::error_code noLog;
+        const auto logSize = fs::file_size(path_ + "-wal", noLog);
+        if (!error.mayBeReadable() || (!noLog && logSize > 0)) throw;
+    }
+    return std::make_unique<Connection>(path_, Access::Immutable);
 }
 
 SettingsStore::Opened SettingsStore::openUsable() const {
@@ -495,6 +644,58 @@ SettingsStore::Opened SettingsStore::keepAsideAndStartAfresh(const std::string& 
     log::error("settings store '{}' is unusable ({}); kept aside as '{}', starting afresh", path_,
                problem, aside);
     return openFile();
+}
+
+// Values this run read from the file before, and changed since, win over the file's. Before
+// the file was ever read, the file wins for every key play did not change.
+void SettingsStore::takeFileValues(Values fromFile) {
+    const bool firstRead = !std::exchange(fileRead_, true);
+    if (wipePending_) return;
+    if (!firstRead) {
+        values_.merge(fromFile);
+        return;
+    }
+    if (!values_.empty()) log::info("settings store '{}' read late; play since start joins what it holds", path_);
+    for (auto& [key, inFile] : fromFile) {
+        const auto ours = values_.find(key);
+        if (ours == values_.end()) {
+            values_.emplace(key, std::move(inFile));
+        } else {
+            ours->second = mergedLate(key, inFile, ours->second);
+        }
+    }
+    firstWritten_.clear();
+}
+
+namespace {
+
+std::optional<long long> asInteger(const std::variant<int, std::string>& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    const std::string& text = std::get<std::string>(value);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+int saturated(long long number) {
+    return static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+SettingsStore::Value SettingsStore::mergedLate(const std::string& key, const Value& inFile, const Value& fromPlay) const {
+    const auto first = firstWritten_.find(key);
+    const Value& before = first == firstWritten_.end() ? fromPlay : first->second;
+    const LateMerge rule = rules_.lateMerge ? rules_.lateMerge(key) : LateMerge::Latest;
+    const auto file = asInteger(inFile), play = asInteger(fromPlay), start = asInteger(before);
+    const bool sameKind = inFile.index() == fromPlay.index() && fromPlay.index() == before.index();
+    if (rule != LateMerge::Latest && sameKind && file && play && start) {
+        const int merged = saturated(rule == LateMerge::Add ? *file + (*play - *start) : std::max(*file, *play));
+        if (std::holds_alternative<int>(fromPlay)) return merged;
+        return std::to_string(merged);
+    }
+    return fromPlay == before ? inFile : fromPlay;
 }
 
 // After a failure the file holds the last commit only: the wipe, if one is pending, and every

@@ -5,9 +5,13 @@
 // open transaction, committed by save(), by tick() at least once a second and at destruction;
 // a crash of the program loses nothing committed. A damaged file is kept aside and a fresh
 // one started; a file that cannot be written leaves the game playing on in memory while
-// tick() retries each second. One thread only, like the rest of the game.
+// tick() retries each second. A file first read after play began (it was locked, or its
+// folder could not be made) keeps what it holds: the run's first value of a key is taken for
+// a default, and only what play changed since joins the file's value, by the key's rule.
+// One thread only, like the rest of the game.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,9 +23,22 @@ namespace platform {
 
 class SettingsStore {
 public:
+    // How a key's value from play joins the value a file read late holds.
+    enum class LateMerge {
+        Latest,   // play's value if play changed it, else the file's
+        Add,      // the file's plus what play added (integers, or integer texts)
+        Highest,  // the larger integer
+    };
+    // What the game knows of its keys that the file cannot tell.
+    struct KeyRules {
+        std::function<LateMerge(std::string_view key)> lateMerge;  // empty: Latest for all
+        // Keys the game keeps as text: a table of typed columns may hold them as numbers.
+        std::function<bool(std::string_view key)> holdsText;
+    };
+
     // path: a file path (missing folders are created, user-only), or ":memory:" (keeps
     // nothing). Never throws for a bad file: it is kept aside or played on in memory.
-    explicit SettingsStore(std::string path);
+    explicit SettingsStore(std::string path, KeyRules rules = {});
     ~SettingsStore();  // commits what is pending
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -62,15 +79,21 @@ private:
     void commit();
     void connect();
     Opened openFile() const;
+    std::unique_ptr<Connection> openConnection() const;
     Opened openUsable() const;
     Opened keepAsideAndStartAfresh(const std::string& problem) const;
+    void takeFileValues(Values fromFile);
+    Value mergedLate(const std::string& key, const Value& inFile, const Value& fromPlay) const;
     void writeEverything();
     void fail(const std::string& problem);
     void reportFailure(const std::string& problem);
 
     std::string path_;
     bool keepsNothing_;  // ":memory:"
+    KeyRules rules_;
     Values values_;
+    bool fileRead_ = false;  // values_ started from the file's (false until a first open works)
+    Values firstWritten_;    // before the file was read: each key's first value, a default
     mutable std::set<std::string, std::less<>> faultReported_;  // keys whose fault was logged
     std::unique_ptr<Connection> connection_;  // empty while the store cannot be written
     bool unsaved_ = false;      // values written since the last successful commit

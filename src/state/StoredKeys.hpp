@@ -2,6 +2,8 @@
 // other key an integer). Per-level keys use the level index, the level number minus 1.
 #pragma once
 
+#include "platform/settings_store.hpp"
+
 #include <string>
 
 namespace tamborly::keys {
@@ -27,5 +29,8 @@ inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
 inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }
 inline std::string LevelCompleted(int index) { return "Level" + std::to_string(index) + "Completed"; }
+
+// How each key's play joins a store file read late (see SettingsStore::LateMerge).
+platform::SettingsStore::KeyRules storeRules();
 
 }  // namespace tamborly::keys

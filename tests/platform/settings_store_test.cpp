@@ -6,6 +6,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -287,6 +288,21 @@ const std::vector<UnusableFile> kUnusableFiles = {
          writeFile(file, "");
          OtherConnection(file).execute("CREATE TABLE scores(name TEXT, points INTEGER)");
      }},
+    {"our version, another program's table",
+     [](const fs::path& file) {
+         writeFile(file, "");
+         OtherConnection other(file);
+         other.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, changed INTEGER)");
+         other.execute("INSERT INTO prefs VALUES ('PlayerXpLevel', 4, 0)");
+         other.execute("PRAGMA user_version = 1");
+     }},
+    {"a prefs table beside others",
+     [](const fs::path& file) {
+         writeFile(file, "");
+         OtherConnection other(file);
+         other.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER)");
+         other.execute("CREATE TABLE scores(name TEXT, points INTEGER)");
+     }},
 };
 
 // All cases share one file name, so asides made within one second need the counter.
@@ -324,6 +340,49 @@ TEST_F(SettingsStoreTest, UnusableFileIsKeptAsideWithItsLogAndAFreshStoreStarts)
         EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
         EXPECT_EQ(OtherConnection(file()).stored("PlayerXpLevel"), "integer:1");
         asideBefore = asideAfter;
+    }
+}
+
+// Another tool's prefs table may declare column types, which SQLite converts values to.
+TEST_F(SettingsStoreTest, PrefsTableOfTypedColumnsIsReadAndRewrittenInTheGamesForm) {
+    const SettingsStore::KeyRules rules{
+        {}, [](std::string_view key) { return key == "coins" || key == "opened"; }};
+    const std::vector<std::pair<std::string, int>> kTables = {
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER)", 0},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)", 0},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL)", 1},
+        {"CREATE TABLE prefs(value NUMERIC, key TEXT)", 1},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", 0},
+    };
+    for (const auto& [table, version] : kTables) {
+        SCOPED_TRACE(table + ", version " + std::to_string(version));
+        clearLog();
+        const fs::path path = file(std::to_string(&table - &kTables[0].first) + ".db");
+        writeFile(path, "");
+        {
+            OtherConnection other(path);
+            other.execute(table);
+            other.execute("INSERT INTO prefs(key, value) VALUES ('coins', '1130'), ('xp', 5), "
+                          "('opened', '24/12/2026 10:00:00'), ('raw', x'00ff')");
+            other.execute("PRAGMA user_version = " + std::to_string(version));
+        }
+        {
+            SettingsStore store(path.string(), rules);
+            EXPECT_TRUE(store.persistent());
+            EXPECT_EQ(store.getString("coins"), "1130");
+            EXPECT_EQ(store.getInt("xp"), 5);
+            EXPECT_EQ(store.getString("opened"), "24/12/2026 10:00:00");
+        }
+        OtherConnection other(path);
+        EXPECT_EQ(other.text("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+        EXPECT_EQ(other.text("PRAGMA user_version"), "1");
+        EXPECT_EQ(other.stored("coins"), "text:1130");
+        EXPECT_EQ(other.stored("xp"), "integer:5");
+        EXPECT_EQ(other.text("SELECT hex(value) FROM prefs WHERE key = 'raw'"), "00FF")
+            << "a value the game cannot read stays as found";
+        EXPECT_TRUE(keptAside(path).empty());
+        EXPECT_EQ(errorsLogged().size(), 1u) << "the unreadable value only";
     }
 }
 
@@ -411,6 +470,144 @@ TEST_F(SettingsStoreTest, UnwritableFilePlaysInMemoryAndIsWrittenOnceItCanBe) {
         EXPECT_EQ(other.stored("TotalPlayerCoins"), "text:580");
         EXPECT_EQ(other.stored("PlayerXpLevel"), "integer:5");
         EXPECT_EQ(errorsLogged().size(), 1u);
+    }
+}
+
+struct LateOpening {
+    std::string name;
+    // Keeps the file from being opened at all; returns what lets it open.
+    std::function<std::function<void()>(const fs::path&)> block;
+};
+
+const std::vector<LateOpening> kLateOpenings = {
+    {"file locked by another program",
+     [](const fs::path& file) {
+         auto other = std::make_shared<OtherConnection>(file);
+         other->execute("PRAGMA locking_mode = EXCLUSIVE");
+         other->execute("BEGIN EXCLUSIVE");
+         return std::function<void()>([other]() mutable { other.reset(); });
+     }},
+    {"folder that cannot be made yet",
+     [](const fs::path& file) {
+         const fs::path folder = file.parent_path();
+         const fs::path moved = folder.string() + ".away";
+         fs::rename(folder, moved);
+         writeFile(folder, "a file where the folder belongs");
+         return std::function<void()>([folder, moved] {
+             fs::remove(folder);
+             fs::rename(moved, folder);
+         });
+     }},
+};
+
+// A run that could not open its file at start played as a fresh game: its defaults must not
+// overwrite the progress the file holds, and what it played joins that progress.
+TEST_F(SettingsStoreTest, FileOpenedLateKeepsItsProgressAndGainsThePlaySinceStart) {
+    const SettingsStore::KeyRules rules{[](std::string_view key) {
+        if (key == "coins" || key == "xp") return SettingsStore::LateMerge::Add;
+        if (key == "lock" || key == "stars") return SettingsStore::LateMerge::Highest;
+        return SettingsStore::LateMerge::Latest;
+    }};
+    for (const LateOpening& opening : kLateOpenings) {
+        SCOPED_TRACE(opening.name);
+        clearLog();
+        const fs::path path = folder_ / opening.name / "progress.db";
+        fs::create_directories(path.parent_path());
+        {
+            SettingsStore store(path.string());
+            store.setString("coins", "1130");
+            store.setInt("xp", 5);
+            store.setInt("lock", 1);
+            store.setInt("stars", 3);
+            store.setString("opened", "yesterday");
+            store.setString("played", "before");
+        }
+
+        const std::function<void()> unblock = opening.block(path);
+        SettingsStore store(path.string(), rules);
+        EXPECT_FALSE(store.hasKey("coins")) << "nothing could be read";
+        // The defaults of a first run, then play on top of them.
+        store.setString("coins", "200");
+        store.setInt("xp", 1);
+        store.setInt("lock", 0);
+        store.setInt("stars", 0);
+        store.setString("opened", "today");
+        store.setString("played", "before");
+        store.setString("new", "only in this run");
+        store.setString("coins", "270");
+        store.setInt("xp", 2);
+        store.setInt("stars", 2);
+        store.setString("played", "since start");
+        store.tick(1.0);
+        EXPECT_FALSE(store.persistent());
+
+        unblock();
+        store.tick(2.0);
+        ASSERT_TRUE(store.persistent());
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"coins", "text:1200"}, {"xp", "integer:6"},         {"lock", "integer:1"},
+            {"stars", "integer:3"}, {"opened", "text:yesterday"}, {"played", "text:since start"},
+            {"new", "text:only in this run"}};
+        OtherConnection other(path);
+        for (const auto& [key, inFile] : expected) {
+            EXPECT_EQ(other.stored(key), inFile) << key;
+        }
+        EXPECT_EQ(store.getString("coins"), "1200");
+        EXPECT_EQ(store.getInt("lock"), 1);
+        EXPECT_EQ(errorsLogged().size(), 1u);
+    }
+}
+
+// A folder of its own on a small filesystem that can be made read-only (root only).
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(const fs::path& folder) : folder_(folder) {
+        fs::create_directories(folder_);
+        mounted_ = ::mount("tamborly-test", folder_.c_str(), "tmpfs", 0, "size=4m,mode=0700") == 0;
+    }
+    ~ReadOnlyMount() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+// With no write-ahead log beside it the file is read as unchanging; a log left by a killed
+// run holds commits that must be read too.
+TEST_F(SettingsStoreTest, StoreOnAReadOnlyFilesystemIsReadAndPlayedInMemory) {
+    for (const bool killedRun : {false, true}) {
+        SCOPED_TRACE(killedRun ? "with the log of a killed run" : "closed cleanly");
+        clearLog();
+        ReadOnlyMount mount(folder_ / (killedRun ? "killed" : "clean"));
+        if (!mount.mounted()) GTEST_SKIP() << "mounting a filesystem needs root";
+        const fs::path path = folder_ / (killedRun ? "killed" : "clean") / "progress.db";
+        {
+            SettingsStore store(path.string());
+            store.setString("TotalPlayerCoins", "1130");
+            store.setInt("PlayerXpLevel", 5);
+        }
+        if (killedRun) {
+            writeSaveAndGetKilled(path, [](SettingsStore& store) { store.setInt("PlayerXpLevel", 6); });
+            ASSERT_GT(fs::file_size(path.string() + "-wal"), 0u);
+        }
+        ASSERT_TRUE(mount.makeReadOnly());
+
+        SettingsStore store(path.string());
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(store.getString("TotalPlayerCoins"), "1130");
+        EXPECT_EQ(store.getInt("PlayerXpLevel"), killedRun ? 6 : 5);
+        store.setString("TotalPlayerCoins", "1200");
+        for (double clock = 1.0; clock <= 3.0; clock += 1.0) store.tick(clock);
+        EXPECT_EQ(store.getString("TotalPlayerCoins"), "1200");
+        EXPECT_EQ(errorsLogged().size(), 1u) << testing::PrintToString(errorsLogged());
     }
 }
 
