@@ -11,6 +11,7 @@
 #include "platform/settings_store.hpp"
 #include "platform/ui/template_child.hpp"
 #include "platform/ui/tween.hpp"
+#include "state/Experience.hpp"
 #include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -94,11 +95,11 @@ void CustomerHandler::TakeUpgrades() {
 void CustomerHandler::showExperience(GameManager& manager) {
     platform::SettingsStore& store = engine().store();
     if (!store.hasKey(keys::PlayerXpLevel)) store.setInt(keys::PlayerXpLevel, 1);
-    manager.PlayerXpLevel = store.getInt(keys::PlayerXpLevel);
+    manager.PlayerXpLevel = Experience::storedLevel(store);
     show(playerTotalXpLevel, std::to_string(manager.PlayerXpLevel));
 
     // A stored level of 0 still needs points to reach level 1, never a division by zero.
-    manager.currentTotalXcount = 50 * std::max(manager.PlayerXpLevel, 1);
+    manager.currentTotalXcount = Experience::pointsToLevelUp(manager.PlayerXpLevel);
     show(currentXpCount, std::to_string(manager.currentXpcount) + "/" + std::to_string(manager.currentTotalXcount));
     if (Widget* bar = currentxpBar.get()) {
         bar->setFillAmount(static_cast<float>(manager.currentXpcount) / static_cast<float>(manager.currentTotalXcount));
@@ -396,8 +397,8 @@ void CustomerHandler::CollectCoins(SceneObject& obj) {
 void CustomerHandler::UpdateXpLEvel() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
-    if (manager->currentTotalXcount <= 0) manager->currentTotalXcount = 50 * std::max(manager->PlayerXpLevel, 1);
-    manager->currentXpcount += kXpPerPile;
+    if (manager->currentTotalXcount <= 0) manager->currentTotalXcount = Experience::pointsToLevelUp(manager->PlayerXpLevel);
+    manager->currentXpcount = std::min(manager->currentXpcount, manager->currentTotalXcount) + kXpPerPile;
     show(currentXpCount, std::to_string(manager->currentXpcount) + "/" + std::to_string(manager->currentTotalXcount));
     Widget* bar = currentxpBar.get();
     if (bar) bar->setFillAmount(static_cast<float>(manager->currentXpcount) / static_cast<float>(manager->currentTotalXcount));
@@ -405,8 +406,8 @@ void CustomerHandler::UpdateXpLEvel() {
 
     // The stored level is the current one: an upgrade bought during the level has spent from it.
     platform::SettingsStore& store = engine().store();
-    store.setInt(keys::PlayerXpLevel, store.getInt(keys::PlayerXpLevel) + 1);
-    manager->PlayerXpLevel = store.getInt(keys::PlayerXpLevel);
+    manager->PlayerXpLevel = Experience::levelAfter(Experience::storedLevel(store));
+    store.setInt(keys::PlayerXpLevel, manager->PlayerXpLevel);
     manager->currentXpcount = 0;
     show(currentXpCount, "0");
     if (bar) bar->setFillAmount(0);
@@ -492,7 +493,7 @@ void CustomerHandler::StopLevelTimer() {
 void CustomerHandler::storeExperience() {
     GameManager* manager = GameManager::Instance();
     platform::SettingsStore& store = engine().store();
-    manager->PlayerXpLevel = store.getInt(keys::PlayerXpLevel);  // the current one, upgrades included
+    manager->PlayerXpLevel = Experience::storedLevel(store);  // the current one, upgrades included
     store.setInt(keys::CurrentXpCount, manager->currentXpcount);
 }
 

@@ -3,7 +3,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
-#include "menus/StoredRange.hpp"
+#include "state/StoredRange.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/jolt.hpp"
 #include "platform/ui/table.hpp"

@@ -3,7 +3,8 @@
 
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
-#include "menus/StoredRange.hpp"
+#include "state/Experience.hpp"
+#include "state/StoredRange.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/trigger_world.hpp"
@@ -62,7 +63,7 @@ int kitchenPanel::storedLevel(const Station& station) const { return storedInRan
 void kitchenPanel::readWallet() {
     const platform::SettingsStore& store = engine().store();
     totalCollectedCoins = CoinBalance::read(store, keys::TotalPlayerCoins);
-    totalXP = store.getInt(keys::PlayerXpLevel);
+    totalXP = Experience::storedLevel(store);
 }
 
 void kitchenPanel::readPrice(const Parts& parts) {

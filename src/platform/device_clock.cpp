@@ -8,6 +8,8 @@
 namespace platform {
 
 namespace {
+constexpr int kEarliestYear = 1970;
+constexpr int kLatestYear = 2200;
 std::optional<DeviceClock::TimePoint> pinnedStart;
 double pinnedSeconds = 0;
 }  // namespace
@@ -42,6 +44,9 @@ std::optional<DeviceClock::TimePoint> DeviceClock::parse(std::string_view text) 
     if (in.fail()) return std::nullopt;
     in >> std::ws;
     if (!in.eof()) return std::nullopt;  // trailing text: not ours
+    // A time point holds about 292 years either side of 1970 in nanoseconds.
+    const int year = local.tm_year + 1900;
+    if (year < kEarliestYear || year > kLatestYear) return std::nullopt;
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;

@@ -23,7 +23,7 @@ public:
     // The date and time text pattern, strftime style: "%Y-%m-%d %H:%M:%S".
     static std::string_view dateTimePattern();
     static std::string format(TimePoint when);                       // local time, whole seconds
-    static std::optional<TimePoint> parse(std::string_view text);    // nullopt when it does not parse
+    static std::optional<TimePoint> parse(std::string_view text);    // nullopt when it does not parse, or is before 1970 or after 2200
 };
 
 }  // namespace platform

@@ -29,8 +29,8 @@ int saturatingAdd(int balance, long long change) {
 
 int read(const platform::SettingsStore& store, std::string_view key) {
     const std::string text = store.getString(key);
-    if (const auto value = parse(text)) return *value;
-    platform::log::errorOnce("coin-balance:" + text, "coin balance '" + text + "' under '" + std::string(key) + "' is not a number; read as 0");
+    if (const auto value = parse(text); value && *value >= 0) return *value;
+    platform::log::errorOnce("coin-balance:" + text, "coin balance '" + text + "' under '" + std::string(key) + "' is not a number of coins; read as 0");
     return 0;
 }
 

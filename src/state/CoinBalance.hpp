@@ -1,5 +1,5 @@
 // CoinBalance.hpp - the player's coin balance, kept as decimal text under the key that
-// GameManager.totalCoins names. Text that does not parse reads as 0 (logged once); sums past
+// GameManager.totalCoins names. Text that does not parse, or a debt, reads as 0 (logged once); sums past
 // the 32-bit range stop at its limit instead of wrapping.
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include "platform/ad_service.hpp"
 #include "platform/settings_store.hpp"
+#include "state/Experience.hpp"
 #include "state/StoredKeys.hpp"
 
 namespace tamborly {
@@ -19,9 +20,9 @@ void GameManager::onCreate() {
     if (GameManager* instance = Instance()) instance->isSoundPaused = false;
 
     platform::SettingsStore& store = e.store();
-    PlayerXpLevel = store.getInt(keys::PlayerXpLevel);
+    PlayerXpLevel = Experience::storedLevel(store);
     if (PlayerXpLevel == 0) store.setInt(keys::PlayerXpLevel, 1);  // the field stays 0 until a level starts
-    currentXpcount = store.getInt(keys::CurrentXpCount);
+    currentXpcount = Experience::storedPoints(store);
 }
 
 void GameManager::onStart() {

@@ -12,6 +12,8 @@
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <limits>
+
 namespace {
 
 using platform::SceneObject;
@@ -183,6 +185,22 @@ TEST_F(LevelEndTest, ExperienceLevelsUpAtTheThresholdFromTheStoredLevel) {
     EXPECT_EQ(manager().currentXpcount, 0);
     EXPECT_EQ(driver.currentXpCount->text, "0");
     EXPECT_EQ(manager().currentTotalXcount, 50) << "until the next level start";
+}
+
+// Hand-edited extremes: the level and points are read within their range, and a level-up
+// from the highest level stays there.
+TEST_F(LevelEndTest, ExtremeStoredExperienceIsReadWithinItsRangeAndNeverOverflows) {
+    engine.store().setInt(keys::PlayerXpLevel, std::numeric_limits<int>::max());
+    engine.store().setInt(keys::CurrentXpCount, std::numeric_limits<int>::max());
+    CustomerHandler& driver = openLevel(1);
+    EXPECT_EQ(manager().PlayerXpLevel, 9999);
+    EXPECT_EQ(manager().currentTotalXcount, 50 * 9999);
+    manager().currentXpcount = std::numeric_limits<int>::max();  // as if read so at creation
+    driver.UpdateXpLEvel();
+    EXPECT_EQ(engine.store().getInt(keys::PlayerXpLevel), 9999);
+    EXPECT_EQ(manager().PlayerXpLevel, 9999);
+    EXPECT_EQ(manager().currentXpcount, 0);
+    EXPECT_EQ(log.count("outside 0..9999"), 1u);
 }
 
 TEST_F(LevelEndTest, TheLevelEndsOnceByItsCustomerCountAndStoresItsFigures) {

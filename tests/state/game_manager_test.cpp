@@ -132,6 +132,8 @@ TEST(CoinBalanceTest, ArithmeticSaturatesAndUnparsableTextReadsAsZero) {
     EXPECT_EQ(tamborly::CoinBalance::add(store, "TotalPlayerCoins", 500), 500);
     EXPECT_EQ(store.getString("TotalPlayerCoins"), "500");
     EXPECT_EQ(tamborly::CoinBalance::saturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+    store.setString("TotalPlayerCoins", "-25");
+    EXPECT_EQ(tamborly::CoinBalance::read(store, "TotalPlayerCoins"), 0) << "a hand-edited debt reads as none";
 }
 
 }  // namespace

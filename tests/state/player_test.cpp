@@ -86,6 +86,9 @@ TEST_F(PlayerTest, AWindowIsRenewedOnlyOnceAWholeDayHasPassed) {
         {"2024-05-02 10:00:00", false},  // the clock was set back
         {"05/01/2024 8:00 AM", true},    // written with another pattern: a window starts now
         {"", true},
+        {" 5", true},                    // hand-edited: years the clock cannot hold start a window now
+        {"9999-12-31 23:59:59", true},
+        {"1601-01-01 00:00:00", true},
     };
     for (const Case& c : cases) {
         store().setString("IsPlayerScoreSet", "True");

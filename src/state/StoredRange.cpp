@@ -1,5 +1,5 @@
 // StoredRange.cpp - clamping stored numbers.
-#include "menus/StoredRange.hpp"
+#include "state/StoredRange.hpp"
 
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"

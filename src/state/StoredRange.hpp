@@ -1,4 +1,4 @@
-// StoredRange.hpp - a stored integer that the menus use as a count or an index (a lock
+// StoredRange.hpp - a stored integer that the game uses as a count or an index (a lock
 // status, stars, an upgrade level): a hand-edited value outside its range reads as the
 // nearest end, and the fault is logged once per key.
 #pragma once
