@@ -136,7 +136,7 @@ void Game::finish() {
     if (!options_.screenshot.empty()) saveFrame(options_.screenshot);
     if (!options_.dumpScene.empty()) writeSceneDump(*engine_, options_.dumpScene);
     if (!options_.report.empty()) report_.write(*engine_, options_.report);
-    engine_->store().save();
+    engine_->store().checkpoint();
 }
 
 int run(const Options& options) {

@@ -40,6 +40,7 @@ void LevelCompletePanel::onCreate() {
     showNumbers(manager->coinsEarned, manager->tipsEarned, manager->customerServed, manager->customerLost);
     creditOnce(manager->coinsEarned + manager->tipsEarned);
     showStars(manager->starsCount);
+    engine().store().checkpoint();  // a level's progress on disk at its end, the store's log emptied
 }
 
 void LevelCompletePanel::showResult(bool won, int level) {

@@ -193,6 +193,7 @@ public:
     void put(std::string_view key, const Value& value);
     void deleteAll() { run(deleteAll_.get()); }
     void commitIfOpen();
+    void checkpoint();
 
 private:
     enum class Form { Empty, Own, Typed };
@@ -406,6 +407,12 @@ void SettingsStore::Connection::commitIfOpen() {
     if (!sqlite3_get_autocommit(database_.get())) run(commit_.get());
 }
 
+void SettingsStore::Connection::checkpoint() {
+    const int code = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                               nullptr, nullptr);
+    if (code != SQLITE_BUSY) check(code);  // busy: another program reads; the next one folds it
+}
+
 void SettingsStore::Connection::put(std::string_view key, const Value& value) {
     bindText(put_.get(), 1, key);
     if (const int* number = std::get_if<int>(&value)) {
@@ -458,7 +465,7 @@ SettingsStore::SettingsStore(std::string path, KeyRules rules)
     if (!keepsNothing_) connect();
 }
 
-SettingsStore::~SettingsStore() { save(); }
+SettingsStore::~SettingsStore() { checkpoint(); }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
     const auto found = values_.find(key);
@@ -546,6 +553,12 @@ void SettingsStore::save() {
     } else {
         connect();
     }
+}
+
+void SettingsStore::checkpoint() {
+    save();
+    if (!connection_ || unsaved_) return;
+    attempt([](Connection& connection) { connection.checkpoint(); });
 }
 
 void SettingsStore::tick(double unscaledSeconds) {

@@ -53,6 +53,9 @@ public:
     void deleteAll();  // --reset-progress
 
     void save();  // commits now; a store that cannot be written is retried at once
+    // Commits, then folds the write-ahead log into the file and empties it, so that the log
+    // stays small over a long run (at a level's end, at exit).
+    void checkpoint();
     // Called every frame with the unscaled clock (seconds since the engine started): commits
     // once at least 1 s has passed since the last commit, and retries a store that cannot be
     // written each second. A tick with nothing pending does no SQL and allocates nothing.

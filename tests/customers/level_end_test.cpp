@@ -12,7 +12,11 @@
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -218,6 +222,26 @@ TEST_F(LevelEndTest, TheLevelEndsOnceByItsCustomerCountAndStoresItsFigures) {
     runner.runFor(110);  // past the time limit
     EXPECT_EQ(tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins), balance + 20) << "credited once";
     EXPECT_FALSE(driver.isInvoking("StopLevelTimer"));
+}
+
+// A long level commits many times; its end folds the store's log into the file.
+TEST_F(LevelEndTest, TheStoresLogIsEmptiedAtTheLevelEnd) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tamborly-level-end-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "progress.db";
+    engine.setStore(std::make_unique<platform::SettingsStore>(file.string()));
+    CustomerHandler& driver = openLevel(1);
+    const std::string log = file.string() + "-wal";
+    for (int commit = 0; commit < 200; ++commit) {  // a coin booked each second of a long level
+        engine.store().setInt(keys::PlayerScore, commit);
+        engine.store().save();
+    }
+    ASSERT_GT(std::filesystem::file_size(log), 200u * 1024);
+    driver.customerCounter = driver.maxCutomer;
+    runner.runUntil([&] { return resultsShown(); }, 10);
+    ASSERT_TRUE(resultsShown());
+    EXPECT_LT(std::filesystem::file_size(log), 16u * 1024);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LevelEndTest, TheLevelEndsByTimeWithTheResultsTwoSecondsLater) {
