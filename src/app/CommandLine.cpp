@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
 
 namespace tamborly::app {
@@ -24,6 +26,19 @@ std::optional<Options::LevelRange> parseLevelRange(const std::string& text) {
     return Options::LevelRange{*first, *last};
 }
 
+constexpr double kLongestRun = 1e6;  // seconds of the clock: over eleven days
+
+// A plain number of seconds within reach: no NaN, no infinity, nothing that would run for ages.
+std::string checkSeconds(const std::string& text) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const bool whole = !text.empty() && error == std::errc{} && end == text.data() + text.size();
+    if (whole && std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestRun) return {};
+    return "expected seconds from 0 to 1000000";
+}
+
+std::string checkPath(const std::string& text) { return text.empty() ? "expected a path, not an empty text" : std::string(); }
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -31,10 +46,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     CLI::App cli{"Tamborly: a fast-food cooking game."};
     cli.set_version_flag("--version", std::string("tamborly ") + TAMBORLY_VERSION);
     cli.add_flag("--headless", options.headless, "no window and no sound; a virtual clock of 1/60 s frames");
-    cli.add_option("--seconds", options.seconds, "run this many seconds of the clock, then exit in order")->check(CLI::NonNegativeNumber);
-    cli.add_option("--store", options.store, "the progress file (':memory:' keeps nothing)");
+    cli.add_option("--seconds", options.seconds, "run this many seconds of the clock, then exit in order")->check(checkSeconds);
+    cli.add_option("--store", options.store, "the progress file (':memory:' keeps nothing)")->check(checkPath);
     cli.add_flag("--reset-progress", options.resetProgress, "forget all stored progress, then start");
-    cli.add_option("--dump-scene", options.dumpScene, "write every active object as JSON at exit");
+    cli.add_option("--dump-scene", options.dumpScene, "write every active object as JSON at exit")->check(checkPath);
     auto* level = cli.add_option("--level", options.level, "start straight in this level")->check(CLI::Range(1, 50));
     std::string levels;
     cli.add_option("--levels", levels, "play levels A to B in turn through the menus, then exit (A-B)")
@@ -46,9 +61,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->needs(autoplay);
     bool noUpgrades = false;
     cli.add_flag("--bot-no-upgrades", noUpgrades, "the bot buys no kitchen upgrades")->needs(autoplay);
-    cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit");
-    cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock");
-    cli.add_option("--report", options.report, "write each level's figures as JSON at exit");
+    cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit")->check(checkPath);
+    cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock")->check(checkPath);
+    cli.add_option("--report", options.report, "write each level's figures as JSON at exit")->check(checkPath);
     cli.add_flag("--verbose", options.verbose, "also log the debug lines written for the game's developers");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
     try {

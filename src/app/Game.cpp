@@ -7,6 +7,7 @@
 #include "platform/device_clock.hpp"
 #include "platform/links.hpp"
 #include "platform/log.hpp"
+#include "platform/output_file.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/touch_router.hpp"
 #include "scene/MenuPanels.hpp"
@@ -37,7 +38,17 @@ Game::~Game() {
     window_.reset();
 }
 
+// Checked before the run, so that a long run does not end in a file that cannot be written.
+bool Game::outputsCanBeWritten() const {
+    bool writable = true;
+    if (!options_.screenshot.empty()) writable &= platform::output::canWrite(options_.screenshot, "screenshot");
+    if (!options_.dumpScene.empty()) writable &= platform::output::canWrite(options_.dumpScene, "scene dump");
+    if (!options_.report.empty()) writable &= platform::output::canWrite(options_.report, "report");
+    return writable;
+}
+
 bool Game::start() {
+    if (!outputsCanBeWritten()) return false;
     if (options_.headless) {
         headless_ = std::make_unique<platform::headless::HeadlessRunner>(*engine_);
         platform::DeviceClock::pin(platform::DeviceClock::now());
@@ -101,16 +112,13 @@ bool Game::frame() {
     return true;
 }
 
-void Game::saveFrame(const std::filesystem::path& file) {
-    if (window_) {
-        window_->saveScreenshot(*engine_, file);
-        return;
-    }
+bool Game::saveFrame(const std::filesystem::path& file) {
+    if (window_) return window_->saveScreenshot(*engine_, file);
     // Headless frames draw nothing; a frame is drawn in software only for its picture.
     if (!canvas_) canvas_ = platform::sdl::OffscreenCanvas::create();
-    if (!canvas_) return;
+    if (!canvas_) return false;
     canvas_->render(*engine_);
-    canvas_->savePng(file);
+    return canvas_->savePng(file);
 }
 
 // --frames: frame-00000.png, frame-00001.png, ... one each tenth of a second of the clock
@@ -132,11 +140,13 @@ void Game::captureFrame() {
     saveFrame(std::filesystem::path(options_.frames) / name);
 }
 
-void Game::finish() {
-    if (!options_.screenshot.empty()) saveFrame(options_.screenshot);
-    if (!options_.dumpScene.empty()) writeSceneDump(*engine_, options_.dumpScene);
-    if (!options_.report.empty()) report_.write(*engine_, options_.report);
+bool Game::finish() {
+    bool written = true;
+    if (!options_.screenshot.empty()) written &= saveFrame(options_.screenshot);
+    if (!options_.dumpScene.empty()) written &= writeSceneDump(*engine_, options_.dumpScene);
+    if (!options_.report.empty()) written &= report_.write(*engine_, options_.report);
     engine_->store().checkpoint();
+    return written;
 }
 
 int run(const Options& options) {
@@ -145,8 +155,7 @@ int run(const Options& options) {
     if (!game.start()) return 1;
     while (game.frame()) {
     }
-    game.finish();
-    return 0;
+    return game.finish() ? 0 : 1;
 }
 
 }  // namespace tamborly::app

@@ -26,12 +26,14 @@ public:
     explicit Game(const Options& options);
     ~Game();
 
-    // Opens the window (unless headless); false when the program cannot run at all.
+    // Opens the window (unless headless); false when the program cannot run at all (a window
+    // that cannot open, an output that cannot be written).
     bool start();
     // One frame; false once the run is over (window closed, time up, quit asked).
     bool frame();
-    // Exits in order: writes what was asked for and saves the store.
-    void finish();
+    // Exits in order: writes what was asked for and saves the store; false when an output
+    // could not be written (logged).
+    bool finish();
 
     platform::Engine& engine() { return *engine_; }
 
@@ -39,8 +41,9 @@ private:
     bool timeIsUp() const;
     bool levelsAreOver() const;
     void letTheBotPlay();
+    bool outputsCanBeWritten() const;
     void captureFrame();
-    void saveFrame(const std::filesystem::path& file);
+    bool saveFrame(const std::filesystem::path& file);
 
     Options options_;
     std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();

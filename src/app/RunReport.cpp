@@ -4,11 +4,9 @@
 #include "navigation/GameNavigationController.hpp"
 #include "menus/kitchenPanel.hpp"
 #include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/output_file.hpp"
 #include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"
-
-#include <fstream>
 
 namespace tamborly::app {
 
@@ -72,11 +70,7 @@ nlohmann::json RunReport::toJson(platform::Engine& engine) const {
 }
 
 bool RunReport::write(platform::Engine& engine, const std::filesystem::path& file) const {
-    std::ofstream out(file);
-    out << toJson(engine).dump(2) << '\n';
-    if (out.good()) return true;
-    platform::log::error("could not write the report to '{}'", file.string());
-    return false;
+    return platform::output::write(file, toJson(engine).dump(2) + '\n', "report");
 }
 
 }  // namespace tamborly::app

@@ -1,6 +1,7 @@
 // SceneDump.cpp - walking the scene into JSON.
 #include "app/SceneDump.hpp"
 
+#include "platform/output_file.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
@@ -8,7 +9,6 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 
 namespace tamborly::app {
@@ -55,11 +55,7 @@ nlohmann::json dumpScene(const platform::Engine& engine) {
 }
 
 bool writeSceneDump(const platform::Engine& engine, const std::filesystem::path& file) {
-    std::ofstream out(file);
-    out << dumpScene(engine).dump(2) << '\n';
-    if (out.good()) return true;
-    platform::log::error("could not write the scene dump to '{}'", file.string());
-    return false;
+    return platform::output::write(file, dumpScene(engine).dump(2) + '\n', "scene dump");
 }
 
 }  // namespace tamborly::app

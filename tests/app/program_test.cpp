@@ -20,9 +20,10 @@ struct ProgramRun {
     std::string output;  // stdout and stderr
 };
 
-// Test-only: the arguments are fixed text written by the tests themselves.
-ProgramRun tamborly(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TAMBORLY_TAMBORLY_EXE) + "' " + arguments + " 2>&1";
+// Test-only: the arguments are fixed text written by the tests themselves. `shell` runs
+// first, in the shell that starts the program (limits, signals).
+ProgramRun tamborly(const std::string& arguments, const std::string& shell = {}) {
+    const std::string command = shell + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 100 '" + std::string(TAMBORLY_TAMBORLY_EXE) + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string output;
@@ -95,10 +96,14 @@ TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
 TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
     for (const char* flags : {"--no-such-flag", "--seconds lots", "--seconds -3", "--seed", "--levels 0-3", "--levels 4-2", "--levels 1-51",
                               "--levels 1-", "--levels one", "--level 2 --levels 1-3",
-                              "--autoplay --bot-pace fast", "--bot-pace person", "--bot-no-upgrades"}) {
+                              "--autoplay --bot-pace fast", "--bot-pace person", "--bot-no-upgrades", "--headless --seconds nan",
+                              "--headless --seconds inf", "--headless --seconds 1e308", "--headless --seconds -1e308",
+                              "--headless --seconds 2e6", "--headless --seconds 1 --store ''", "--headless --seconds 1 --report ''",
+                              "--headless --seconds 1 --dump-scene ''", "--headless --seconds 1 --screenshot ''"}) {
         const ProgramRun run = tamborly(flags);
         EXPECT_EQ(run.status, 2) << flags;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << flags << ": " << run.output;
+        EXPECT_LT(run.output.size(), 100u) << flags << ": " << run.output;
     }
     const ProgramRun help = tamborly("--help");
     EXPECT_EQ(help.status, 0);
@@ -106,6 +111,28 @@ TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
     const ProgramRun version = tamborly("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("tamborly ", 0), 0u) << version.output;
+}
+
+// A full disk (/dev/full, or a file size limit of nothing) fails each output: exit 1, the
+// reason logged, and no file left half written.
+TEST_F(ProgramTest, OutputsThatCannotBeWrittenFailTheRunAndLeaveNoHalfFile) {
+    for (const char* flag : {"--report", "--dump-scene", "--screenshot"}) {
+        SCOPED_TRACE(flag);
+        const std::string run = std::string("--headless --level 1 --seconds 1 --store :memory: ") + flag + " ";
+        const ProgramRun full = tamborly(run + "/dev/full");
+        EXPECT_EQ(full.status, 1) << full.output;
+        EXPECT_NE(full.output.find("not written: No space left on device"), std::string::npos) << full.output;
+
+        const auto file = dir / "output";
+        const ProgramRun limited = tamborly(run + "'" + file.string() + "'", "trap '' XFSZ; ulimit -f 0;");
+        EXPECT_EQ(limited.status, 1) << limited.output;
+        EXPECT_FALSE(std::filesystem::exists(file));
+
+        const auto nowhere = dir / "missing" / "output";
+        const ProgramRun early = tamborly(std::string("--headless --seconds 300 --store :memory: ") + flag + " '" + nowhere.string() + "'");
+        EXPECT_EQ(early.status, 1) << early.output;
+        EXPECT_EQ(early.output.find("first frame"), std::string::npos) << "refused before the run";
+    }
 }
 
 TEST_F(ProgramTest, HeadlessScreenshotIsAFullCanvasPng) {

@@ -2,6 +2,7 @@
 #include "platform/sdl/scene_renderer.hpp"
 
 #include "platform/log.hpp"
+#include "platform/output_file.hpp"
 #include "platform/ui/atlas.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace platform::sdl {
 
@@ -208,6 +210,34 @@ void SceneRenderer::copy(const Sprite& sprite) {
     }
 }
 
+namespace {
+
+// An SDL stream that appends what is written to `bytes`: a picture is encoded in memory, so
+// that its file is written, and checked, in one go.
+SDL_RWops* appendingTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? size : SDL_SetError("an appending stream cannot seek");
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
 bool SceneRenderer::saveFrame(const std::filesystem::path& file) const {
     int outputWidth = 0, outputHeight = 0;
     float scaleX = 1, scaleY = 1;
@@ -221,15 +251,16 @@ bool SceneRenderer::saveFrame(const std::filesystem::path& file) const {
     const int height = std::min(outputHeight, static_cast<int>(std::floor(static_cast<float>(viewport.h) * scaleY)));
     SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Surface* shot = nullptr;
-    bool saved = false;
+    std::string png;
+    bool encoded = false;
     if (buffer && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, buffer->pixels, buffer->pitch) == 0) {
         shot = SDL_CreateRGBSurfaceWithFormatFrom(buffer->pixels, width, height, 32, buffer->pitch, SDL_PIXELFORMAT_RGB888);
-        saved = shot && IMG_SavePNG(shot, file.string().c_str()) == 0;
+        encoded = shot && IMG_SavePNG_RW(shot, appendingTo(png), 1) == 0;
     }
-    if (!saved) log::error("screenshot '{}' not saved: {}", file.string(), SDL_GetError());
+    if (!encoded) log::error("screenshot '{}' not saved: {}", file.string(), SDL_GetError());
     SDL_FreeSurface(shot);
     SDL_FreeSurface(buffer);
-    return saved;
+    return encoded && output::write(file, png, "screenshot");
 }
 
 }  // namespace platform::sdl
