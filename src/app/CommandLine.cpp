@@ -66,6 +66,16 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit")->check(checkPath);
     cli.add_flag("--verbose", options.verbose, "also log the debug lines written for the game's developers");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
+    cli.add_option("--record", options.record, "write the run's seed, frames and input to this file, to play again")->check(checkPath);
+    cli.add_option("--replay", options.replay, "play a recording again, headless, and check that it ends in the same scene")
+        ->check(checkPath)
+        ->excludes(autoplay)
+        ->excludes(level)
+        ->excludes("--levels");
+    cli.add_option("--monkey", options.monkey, "feed this many random touches, keys and focus losses, checking the game after each frame")
+        ->check(CLI::Range(1LL, 1000000000LL))
+        ->excludes(autoplay)
+        ->excludes("--replay");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -27,6 +27,9 @@ struct Options {
         int count() const { return last - first + 1; }
     };
     std::optional<LevelRange> levels;  // play these in turn from the splash, then exit
+    std::string record;              // the run's input, frame by frame, to play again
+    std::string replay;              // a recording to play again, headless
+    std::optional<long long> monkey;  // random input events to feed, checking the game after each frame
 };
 
 struct ParsedCommandLine {

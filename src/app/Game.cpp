@@ -26,8 +26,11 @@ std::filesystem::path defaultStorePath() {
     return "tamborly-progress.db";
 }
 
-Game::Game(const Options& options) : options_(options), engine_(std::make_unique<platform::Engine>(options.seed)) {
+Game::Game(const Options& options) : options_(options) {
+    if (!options_.replay.empty()) takeReplay();
+    engine_ = std::make_unique<platform::Engine>(options_.seed);
     resetGameWideState();  // nothing of a game before this one, in this process, carries over
+    if (options_.monkey) monkey_ = std::make_unique<bot::Monkey>(options_.seed, *options_.monkey);
     if (!options.autoplay) return;
     bot_ = std::make_unique<bot::AutoPlayer>(options.seed, bot::paceNamed(options.botPace).value_or(bot::kQuickPace));
     bot_->buysUpgrades = options.botBuysUpgrades;
@@ -44,14 +47,41 @@ bool Game::outputsCanBeWritten() const {
     if (!options_.screenshot.empty()) writable &= platform::output::canWrite(options_.screenshot, "screenshot");
     if (!options_.dumpScene.empty()) writable &= platform::output::canWrite(options_.dumpScene, "scene dump");
     if (!options_.report.empty()) writable &= platform::output::canWrite(options_.report, "report");
+    if (!options_.record.empty()) writable &= platform::output::canWrite(options_.record, "recording");
     return writable;
 }
 
+// A replay runs as the recorded run did: its seed and level, headless, from its stored progress.
+void Game::takeReplay() {
+    replay_ = Replay::load(options_.replay);
+    if (!replay_) return;
+    options_.seed = replay_->start().seed;
+    options_.level = replay_->start().level;
+    options_.headless = true;
+    options_.store = ":memory:";
+    options_.resetProgress = false;
+}
+
+// A monkey records even when not asked to, so that a fault it finds can be played again.
+bool Game::startRecording() {
+    if (options_.record.empty() && monkey_) {
+        options_.record = (std::filesystem::temp_directory_path() / ("tamborly-monkey-" + std::to_string(options_.seed) + ".replay")).string();
+        keepRecording_ = false;
+    }
+    if (options_.record.empty()) return true;
+    const double clock = std::chrono::duration<double>(platform::DeviceClock::now().time_since_epoch()).count();
+    recorder_ = Recorder::open(options_.record, {options_.seed, options_.level, clock, engine_->store().values()});
+    return recorder_ != nullptr;
+}
+
 bool Game::start() {
+    if (!options_.replay.empty() && !replay_) return false;
     if (!outputsCanBeWritten()) return false;
     if (options_.headless) {
         headless_ = std::make_unique<platform::headless::HeadlessRunner>(*engine_);
-        platform::DeviceClock::pin(platform::DeviceClock::now());
+        using Clock = platform::DeviceClock;
+        Clock::pin(replay_ ? Clock::TimePoint(std::chrono::duration_cast<Clock::TimePoint::duration>(std::chrono::duration<double>(replay_->start().clock)))
+                           : Clock::now());
         if (!std::getenv("TAMBORLY_LINK_OPENER")) platform::links::setOpener("");
     } else {
         window_ = platform::sdl::SdlWindow::open("Tamborly");
@@ -65,6 +95,16 @@ bool Game::start() {
         engine_->store().save();
         platform::log::info("progress reset in '{}'", storePath);
     }
+    if (replay_) {
+        for (const auto& [key, value] : replay_->start().store) {
+            if (const int* number = std::get_if<int>(&value)) {
+                engine_->store().setInt(key, *number);
+            } else {
+                engine_->store().setString(key, std::get<std::string>(value));
+            }
+        }
+    }
+    if (!startRecording()) return false;
     engine_->setInputRouter(std::make_unique<platform::ui::TouchRouter>());
     using Output = platform::audio::AudioDevice::Output;
     audio_ = std::make_unique<platform::audio::AudioDevice>(options_.headless ? Output::Silent : Output::Speakers);
@@ -85,25 +125,46 @@ bool Game::levelsAreOver() const {
     return results && results->isActiveAndEnabled();
 }
 
+bool Game::inputIsOver() const { return (replay_ && replay_->over()) || (monkey_ && monkey_->done()) || broken_; }
+
 void Game::letTheBotPlay() {
+    if (monkey_) monkey_->play(*engine_);
     if (!bot_) return;
     if (options_.levels) bot_->wantedLevel = std::min(options_.levels->first + report_.levelsEnded(), options_.levels->last);
     bot_->play(*engine_);
 }
 
+void Game::record(float seconds) {
+    if (recorder_) recorder_->frame(seconds, engine_->input().queued());
+}
+
+void Game::checkInvariants() {
+    if (!monkey_ && !replay_) return;
+    broken_ = invariants_.check(*engine_);
+    if (!broken_) return;
+    platform::log::error("{} (seed {}): at frame {} {}", monkey_ ? "monkey" : "replay", options_.seed, engine_->time().frameCount, *broken_);
+    keepRecording_ = true;
+}
+
 bool Game::frame() {
-    if (timeIsUp() || levelsAreOver() || engine_->quitRequested()) return false;
+    if (timeIsUp() || levelsAreOver() || inputIsOver() || engine_->quitRequested()) return false;
     letTheBotPlay();
     if (headless_) {
-        headless_->step();
+        const float seconds = replay_ ? replay_->feed(engine_->input()) : platform::headless::HeadlessRunner::kFrameSeconds;
+        record(seconds);
+        headless_->stepBy(seconds);
         report_.listen(*engine_);
         captureFrame();
+        checkInvariants();
         return true;
     }
     if (!window_->pumpEvents(*engine_)) return false;
-    engine_->runFrame(window_->secondsSinceLastFrame());
+    const float seconds = window_->secondsSinceLastFrame();
+    record(seconds);
+    engine_->runFrame(seconds);
     report_.listen(*engine_);
     captureFrame();
+    checkInvariants();
     if (!presentedFirstFrame_) {
         presentedFirstFrame_ = true;
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_);
@@ -145,8 +206,29 @@ bool Game::finish() {
     if (!options_.screenshot.empty()) written &= saveFrame(options_.screenshot);
     if (!options_.dumpScene.empty()) written &= writeSceneDump(*engine_, options_.dumpScene);
     if (!options_.report.empty()) written &= report_.write(*engine_, options_.report);
+    written &= endRecordingAndReplay();
     engine_->store().checkpoint();
-    return written;
+    return written && !broken_;
+}
+
+// The recording's last line is the scene's hash; a replay must end in the same one.
+bool Game::endRecordingAndReplay() {
+    bool ended = true;
+    if (recorder_) ended = recorder_->finish(*engine_);
+    if (monkey_) {
+        platform::log::info("monkey (seed {}): {} events over {} frames, {}", options_.seed, monkey_->eventsFed(), engine_->time().frameCount,
+                            broken_ ? "replay saved as " + options_.record : std::string("every invariant held"));
+        if (!keepRecording_) std::filesystem::remove(options_.record);
+    }
+    if (!replay_) return ended;
+    const std::string hash = sceneHash(*engine_);
+    const std::string& expected = replay_->expectedHash();
+    if (!expected.empty() && hash != expected) {
+        platform::log::error("replay: {} of {} frames played; scene hash {} differs from the recorded {}", replay_->framesPlayed(), replay_->frames(), hash, expected);
+        return false;
+    }
+    platform::log::info("replay: {} of {} frames played; scene hash {}{}", replay_->framesPlayed(), replay_->frames(), hash, expected.empty() ? " (the recorded run never ended)" : " as recorded");
+    return ended;
 }
 
 int run(const Options& options) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "app/CommandLine.hpp"
+#include "app/Invariants.hpp"
+#include "app/Recording.hpp"
 #include "app/RunReport.hpp"
 #include "bot/AutoPlayer.hpp"
+#include "bot/Monkey.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/headless_runner.hpp"
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tamborly::app {
 
@@ -40,7 +44,13 @@ public:
 private:
     bool timeIsUp() const;
     bool levelsAreOver() const;
+    bool inputIsOver() const;
     void letTheBotPlay();
+    void takeReplay();
+    bool startRecording();
+    void record(float seconds);
+    void checkInvariants();
+    bool endRecordingAndReplay();
     bool outputsCanBeWritten() const;
     void captureFrame();
     bool saveFrame(const std::filesystem::path& file);
@@ -50,6 +60,12 @@ private:
     bool presentedFirstFrame_ = false;
     RunReport report_;
     std::unique_ptr<bot::AutoPlayer> bot_;  // --autoplay
+    std::unique_ptr<bot::Monkey> monkey_;   // --monkey
+    std::optional<Replay> replay_;          // --replay
+    std::unique_ptr<Recorder> recorder_;    // --record, and every monkey run
+    bool keepRecording_ = true;             // a monkey's own recording goes unless it found a fault
+    Invariants invariants_;                 // checked each frame of a monkey run or a replay
+    std::optional<std::string> broken_;     // the first invariant broken
     std::unique_ptr<platform::audio::AudioDevice> audio_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs

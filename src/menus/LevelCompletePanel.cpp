@@ -4,6 +4,7 @@
 #include "platform/ad_service.hpp"
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
+#include "platform/log.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/CoinBalance.hpp"
@@ -41,6 +42,7 @@ void LevelCompletePanel::onCreate() {
     creditOnce(manager->coinsEarned + manager->tipsEarned);
     showStars(manager->starsCount);
     engine().store().checkpoint();  // a level's progress on disk at its end, the store's log emptied
+    platform::log::info("level {} {}; progress saved", manager->currentLevel, manager->levelWin ? "won" : "lost");
 }
 
 void LevelCompletePanel::showResult(bool won, int level) {

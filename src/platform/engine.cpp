@@ -148,7 +148,8 @@ void Engine::runStarts() {
 
 // One frame, in this order:
 //   1. clocks: unscaled time by the frame's length, scaled time by that times the time scale
-//   2. input: this frame's keys; pointer events become presses, drags and clicks
+//   2. input: this frame's keys; pointer events become presses, drags and clicks; a lost
+//      focus is broadcast ("onFocusLost")
 //   3. physics steps, one per 0.02 s of scaled time: starts due, component physics steps,
 //      trigger contacts, then routines waiting for a step
 //   4. starts due, then frame updates
@@ -173,6 +174,8 @@ void Engine::runFrame(float unscaledDeltaSeconds) {
     for (const PointerEvent& event : input_.beginFrame()) {
         if (inputRouter_) inputRouter_->route(*this, event);
     }
+    // Losing the window pauses a level as the back key does (the menus decide when).
+    if (input_.focusLost()) broadcast("onFocusLost");
     settle();
 
     runPhysicsSteps();

@@ -1,5 +1,6 @@
 // input.hpp - what the backends feed the engine each frame: pointer events (mouse, fingers,
-// injected touches) in canvas pixels, and keys that went down.
+// injected touches) in canvas pixels, keys that went down, and the window losing the focus.
+// What is queued for a frame can be read out and queued again: a recording keeps it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,13 @@ struct PointerEvent {
     float x = 0, y = 0;  // canvas pixels: origin at the centre, y up
 };
 
+// All the input one frame takes in.
+struct FrameInput {
+    std::vector<PointerEvent> pointers;
+    std::uint32_t keys = 0;  // a bit per Key
+    bool focusLost = false;
+};
+
 // Turns pointer events into presses, drags and clicks (the UI toolkit installs one).
 class InputRouter {
 public:
@@ -30,11 +38,23 @@ public:
     void push(const PointerEvent& event) { pending_.push_back(event); }
     void pressKey(Key key) { keysNext_ |= bit(key); }
     bool keyDown(Key key) const { return (keysThisFrame_ & bit(key)) != 0; }
+    void loseFocus() { focusLostNext_ = true; }
+    bool focusLost() const { return focusLostThisFrame_; }  // this frame
+
+    // What the next frame will take in, so far.
+    FrameInput queued() const { return {pending_, keysNext_, focusLostNext_}; }
+    void queue(const FrameInput& frame) {
+        pending_.insert(pending_.end(), frame.pointers.begin(), frame.pointers.end());
+        keysNext_ |= frame.keys;
+        focusLostNext_ = focusLostNext_ || frame.focusLost;
+    }
 
     // Engine side: called once at the start of each frame.
     std::vector<PointerEvent>& beginFrame() {
         keysThisFrame_ = keysNext_;
         keysNext_ = 0;
+        focusLostThisFrame_ = focusLostNext_;
+        focusLostNext_ = false;
         routing_.swap(pending_);
         pending_.clear();
         return routing_;
@@ -46,6 +66,8 @@ private:
     std::vector<PointerEvent> routing_;
     std::uint32_t keysNext_ = 0;
     std::uint32_t keysThisFrame_ = 0;
+    bool focusLostNext_ = false;
+    bool focusLostThisFrame_ = false;
 };
 
 }  // namespace platform

@@ -68,9 +68,12 @@ public:
     // user but root (tests may run as root, where chmod stops no write). Affects later opens.
     static void openReadOnlyForTests(bool readOnly);
 
-private:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    // Every key as the game sees it now (what a recording starts from).
+    const Values& values() const { return values_; }
+
+private:
     class Connection;
     struct Opened;
 

@@ -8,10 +8,12 @@ namespace platform::headless {
 HeadlessRunner::HeadlessRunner(Engine& engine) : engine_(engine) {}
 
 void HeadlessRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine_.runFrame(kFrameSeconds);
-        DeviceClock::advancePinned(engine_.time().unscaledTime);
-    }
+    for (int i = 0; i < frames; ++i) stepBy(kFrameSeconds);
+}
+
+void HeadlessRunner::stepBy(float seconds) {
+    engine_.runFrame(seconds);
+    DeviceClock::advancePinned(engine_.time().unscaledTime);
 }
 
 void HeadlessRunner::runFor(double seconds) {
@@ -53,5 +55,7 @@ void HeadlessRunner::drag(float fromX, float fromY, float toX, float toY, int fr
 }
 
 void HeadlessRunner::pressBack() { engine_.input().pressKey(Key::Back); }
+
+void HeadlessRunner::loseFocus() { engine_.input().loseFocus(); }
 
 }  // namespace platform::headless

@@ -14,6 +14,8 @@ public:
     explicit HeadlessRunner(Engine& engine);
 
     void step(int frames = 1);
+    // One frame of `seconds` (a replay's recorded frame lengths).
+    void stepBy(float seconds);
     // Steps whole frames until `seconds` more of unscaled time have passed, or a quit is asked.
     void runFor(double seconds);
     // Steps until `condition` holds or `maxSeconds` of unscaled time pass; true when it held.
@@ -36,6 +38,7 @@ public:
     // Down at `from`, moves over `frames` frames to `to`, up there.
     void drag(float fromX, float fromY, float toX, float toY, int frames = 10);
     void pressBack();
+    void loseFocus();
 
     Engine& engine() { return engine_; }
 

@@ -85,11 +85,10 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
             open = false;
             break;
         case SDL_WINDOWEVENT:
-            // Losing the window pauses a level as the back key does (the menus decide when).
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.broadcast("onFocusLost");
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.input().loseFocus();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine.broadcast("onFocusLost");
+            engine.input().loseFocus();
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) engine.input().pressKey(Key::Back);
