@@ -22,6 +22,11 @@ test-asan: setup
 bench: build
 	build/release/bench/tamborly_bench
 
+# The proofs at length: a million monkey events, 400 kills, the store-fault table (CI runs
+# their short forms with the tests).
+soak: build
+	scripts/soak
+
 # docs/play.webp, the moving picture at the top of README.md, made anew from the game's frames.
 capture: build
 	scripts/capture-play

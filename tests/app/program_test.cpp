@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -277,4 +279,71 @@ TEST_F(ProgramTest, BotScrollsTheGridAndStopsAtALockedLevel) {
     const ProgramRun locked = tamborly("--headless --autoplay --levels 31-32 --seconds 300 --report '" + report.string() + "'" + storeFlag);
     ASSERT_EQ(locked.status, 0) << locked.output;
     EXPECT_TRUE(nlohmann::json::parse(std::ifstream(report)).at("levels").empty());
+}
+
+namespace {
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The frames of a recording with the first touch taken out.
+void dropFirstTouch(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::istringstream lines(contentOf(from));
+    std::ofstream out(to);
+    bool dropped = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!dropped && line.starts_with("f ") && line.find(" d ") != std::string::npos) {
+            line = line.substr(0, line.find(' ', 2));
+            dropped = true;
+        }
+        out << line << '\n';
+    }
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, ABotLevelReplaysToTheSameSceneAndAChangedRecordingDoesNot) {
+    const auto recording = dir / "level.replay", changed = dir / "changed.replay";
+    const auto recordedScene = dir / "recorded.json", replayedScene = dir / "replayed.json";
+    const ProgramRun recorded = tamborly("--headless --autoplay --levels 1-1 --seed 4 --store :memory: --record '" + recording.string() +
+                                         "' --dump-scene '" + recordedScene.string() + "'");
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    const ProgramRun replayed = tamborly("--replay '" + recording.string() + "' --dump-scene '" + replayedScene.string() + "'");
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("as recorded"), std::string::npos) << replayed.output;
+    EXPECT_EQ(contentOf(replayedScene), contentOf(recordedScene));
+
+    dropFirstTouch(recording, changed);
+    const ProgramRun diverged = tamborly("--replay '" + changed.string() + "'");
+    EXPECT_EQ(diverged.status, 1) << diverged.output;
+    EXPECT_NE(diverged.output.find("differs from the recorded"), std::string::npos) << diverged.output;
+}
+
+TEST_F(ProgramTest, MonkeyFindsNothingInAHealthyGameAndLeavesNoRecording) {
+    const ProgramRun run = tamborly("--headless --monkey 3000 --seed 9 --store :memory:");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("monkey (seed 9): 30"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("every invariant held"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "tamborly-monkey-9.replay"));
+}
+
+// A store edited by hand breaks an invariant at once: the monkey stops there, names the seed
+// and frame, keeps the recording, and the replay stops at the same frame.
+TEST_F(ProgramTest, AMonkeyBreakIsSavedAsAReplayThatBreaksTheSameWay) {
+    const auto store = dir / "progress.db", recording = dir / "break.replay";
+    ASSERT_EQ(tamborly("--headless --seconds 1 --store '" + store.string() + "'").status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('Level7LockStatus', 7)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const ProgramRun monkey = tamborly("--headless --monkey 100000 --seed 3 --store '" + store.string() + "' --record '" + recording.string() + "'");
+    EXPECT_EQ(monkey.status, 1) << monkey.output;
+    const std::string broken = "(seed 3): at frame 1 'Level7LockStatus' holds 7";
+    EXPECT_NE(monkey.output.find("monkey " + broken), std::string::npos) << monkey.output;
+    const ProgramRun replay = tamborly("--replay '" + recording.string() + "'");
+    EXPECT_EQ(replay.status, 1) << replay.output;
+    EXPECT_NE(replay.output.find("replay " + broken), std::string::npos) << replay.output;
 }
