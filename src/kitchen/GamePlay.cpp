@@ -11,6 +11,7 @@
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
+#include "state/StoredRange.hpp"
 
 #include <algorithm>
 #include <span>
@@ -88,13 +89,15 @@ void GamePlay::checkUnlockedItems() {
 
 void GamePlay::loadUpgradeLevels(GameManager& gm) const {
     const platform::SettingsStore& store = engine().store();
-    gm.unlockedBurgerPlate = store.getInt(keys::unlockedBurgerPlate);
-    gm.unlockedHotDogsPlate = store.getInt(keys::unlockedHotDogsPlate);
-    gm.unlockedBurgerPan = store.getInt(keys::unlockedBurgerPan);
-    gm.unlockedHotDogPan = store.getInt(keys::unlockedHotDogPan);
-    gm.unlockedHeater = store.getInt(keys::unlockedHeater);
-    gm.unlockedFries = store.getInt(keys::unlockedFries);
-    gm.unlockedColaCups = store.getInt(keys::unlockedColaCups);
+    // A hand-edited count is taken within the places the kitchen has.
+    const auto places = [&store](const char* key, std::size_t count) { return storedInRange(store, key, 0, static_cast<int>(count)); };
+    gm.unlockedBurgerPlate = places(keys::unlockedBurgerPlate, burgerPlateObject.size());
+    gm.unlockedHotDogsPlate = places(keys::unlockedHotDogsPlate, hotDogPlateObject.size());
+    gm.unlockedBurgerPan = places(keys::unlockedBurgerPan, burgerPanObject.size());
+    gm.unlockedHotDogPan = places(keys::unlockedHotDogPan, hotDogPanObject.size());
+    gm.unlockedHeater = places(keys::unlockedHeater, heaterObject.size());
+    gm.unlockedFries = places(keys::unlockedFries, friesObject.size());
+    gm.unlockedColaCups = places(keys::unlockedColaCups, colaCupsObject.size());
 }
 
 void GamePlay::showStations() {
