@@ -164,6 +164,10 @@ void set(SettingsStore& store, const StoredValue& stored) {
     }
 }
 
+void setAll(SettingsStore& store, const std::vector<std::pair<std::string, Value>>& values) {
+    for (const auto& [key, value] : values) set(store, {key, value, ""});
+}
+
 void expectHolds(const SettingsStore& store, const StoredValue& stored) {
     SCOPED_TRACE("key '" + stored.key + "'");
     EXPECT_TRUE(store.hasKey(stored.key));
@@ -513,27 +517,18 @@ TEST_F(SettingsStoreTest, FileOpenedLateKeepsItsProgressAndGainsThePlaySinceStar
         clearLog();
         const fs::path path = folder_ / opening.name / "progress.db";
         fs::create_directories(path.parent_path());
+        using namespace std::string_literals;
         {
-            SettingsStore store(path.string());
-            store.setString("coins", "1130");
-            store.setInt("xp", 5);
-            store.setInt("lock", 1);
-            store.setInt("stars", 3);
-            store.setString("opened", "yesterday");
-            store.setString("played", "before");
+            SettingsStore earlier(path.string());
+            setAll(earlier, {{"coins", "1130"s}, {"xp", 5}, {"lock", 1}, {"stars", 3}, {"opened", "yesterday"s}, {"played", "before"s}});
         }
 
         const std::function<void()> unblock = opening.block(path);
         SettingsStore store(path.string(), rules);
         EXPECT_FALSE(store.hasKey("coins")) << "nothing could be read";
         // The defaults of a first run, then play on top of them.
-        store.setString("coins", "200");
-        store.setInt("xp", 1);
-        store.setInt("lock", 0);
-        store.setInt("stars", 0);
-        store.setString("opened", "today");
-        store.setString("played", "before");
-        store.setString("new", "only in this run");
+        setAll(store, {{"coins", "200"s}, {"xp", 1}, {"lock", 0}, {"stars", 0}, {"opened", "today"s}, {"played", "before"s},
+                       {"new", "only in this run"s}});
         store.setString("coins", "270");
         store.setInt("xp", 2);
         store.setInt("stars", 2);
