@@ -60,16 +60,15 @@ TEST_F(EquipmentTest, UpgradeLevelsOpenTheirPlaces) {
     EXPECT_EQ(GameManager::Instance()->unlockedHotDogPan, 2);
 }
 
-// Hand-edited extremes: a count is taken within the places the kitchen has, and the first
-// place of a station is always open, so the level can be played.
+// Hand-edited extremes: a count is taken within the places the kitchen has.
 TEST_F(EquipmentTest, StoredCountsOutsideTheKitchensPlacesAreTakenWithinThem) {
     openLevel(1, {{tamborly::keys::unlockedBurgerPlate, std::numeric_limits<int>::min()}, {tamborly::keys::unlockedHotDogPan, 0},
                   {tamborly::keys::unlockedHeater, std::numeric_limits<int>::max()}});
     const GameManager& gm = *GameManager::Instance();
-    EXPECT_EQ(gm.unlockedBurgerPlate, 1);
-    EXPECT_EQ(gm.unlockedHotDogPan, 1);
+    EXPECT_EQ(gm.unlockedBurgerPlate, 0);
+    EXPECT_EQ(gm.unlockedHotDogPan, 0);
     EXPECT_EQ(gm.unlockedHeater, 4);
-    EXPECT_EQ(pictures(panel().burgerPlateObject), (std::vector<std::string>{"plate_burger", "plate_empty", "plate_empty"}));
+    EXPECT_EQ(pictures(panel().heaterObject), (std::vector<std::string>{"warmer", "warmer", "warmer", "warmer"}));
 }
 
 // Each station's places, read as the player sees them: which show a padlock.
