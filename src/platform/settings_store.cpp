@@ -556,9 +556,11 @@ void SettingsStore::save() {
 }
 
 void SettingsStore::checkpoint() {
-    save();
-    if (!connection_ || unsaved_) return;
-    attempt([](Connection& connection) { connection.checkpoint(); });
+    if (connection_) {
+        commit(Fold::Log);
+    } else {
+        save();  // a store not open yet is retried; its log is folded at the next checkpoint
+    }
 }
 
 void SettingsStore::tick(double unscaledSeconds) {
@@ -573,11 +575,15 @@ const std::string& SettingsStore::path() const { return path_; }
 
 void SettingsStore::openReadOnlyForTests(bool readOnly) { openReadOnly = readOnly; }
 
-void SettingsStore::commit() {
+// In the browser the files are written out once the log is folded, never between the commit
+// and the fold: a write-out then would see the file unchanged and keep it as it was beside the
+// emptied log, so losing the commit.
+void SettingsStore::commit(Fold fold) {
     if (!attempt([](Connection& connection) { connection.commitIfOpen(); })) return;
     unsaved_ = false;
     wipePending_ = false;
     lastCommitAt_ = now_;
+    if (fold == Fold::Log) attempt([](Connection& connection) { connection.checkpoint(); });
 #ifdef __EMSCRIPTEN__
     web::keepFolder();  // the browser's files live in memory until written out
 #endif

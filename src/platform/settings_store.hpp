@@ -82,7 +82,8 @@ private:
     void store(std::string_view key, Value value);
     template <typename Work>
     bool attempt(Work&& work);
-    void commit();
+    enum class Fold { Nothing, Log };  // whether a commit folds the log into the file after it
+    void commit(Fold fold = Fold::Nothing);
     void connect();
     Opened openFile() const;
     std::unique_ptr<Connection> openConnection() const;
