@@ -1,10 +1,10 @@
 // What the monkey checks after every frame, on stores and stacks broken by hand: each fault
 // is named, and a healthy game passes.
+#include "app/GameWideState.hpp"
 #include "app/Invariants.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/settings_store.hpp"
 #include "support/engine_fixture.hpp"
-#include "support/game_instances.hpp"
 
 #include <functional>
 #include <string>
@@ -16,7 +16,7 @@ using tamborly::app::Invariants;
 
 class InvariantsTest : public tamborly::testing::EngineTest {
 protected:
-    InvariantsTest() { tamborly::testing::forgetGameInstances(); }
+    InvariantsTest() { tamborly::app::resetGameWideState(); }
     platform::SettingsStore& store() { return engine.store(); }
 };
 

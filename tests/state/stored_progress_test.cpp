@@ -1,12 +1,12 @@
 // Stored progress through the whole game: what the store file holds after the game has run
 // over it, read with SQLite itself.
+#include "app/GameWideState.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/settings_store.hpp"
 #include "scene/Scenes.hpp"
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
 #include "support/engine_fixture.hpp"
-#include "support/game_instances.hpp"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -47,7 +47,7 @@ private:
 class StoredProgressTest : public tamborly::testing::EngineTest {
 protected:
     StoredProgressTest() : folder(fs::temp_directory_path() / ("tamborly-stored-progress-" + std::to_string(::getpid()))) {
-        tamborly::testing::forgetGameInstances();
+        tamborly::app::resetGameWideState();
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
