@@ -14,6 +14,8 @@
 #include "scene/Scenes.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -62,10 +64,12 @@ void Game::takeReplay() {
     options_.resetProgress = false;
 }
 
-// A monkey records even when not asked to, so that a fault it finds can be played again.
+// A monkey records even when not asked to, so that a fault it finds can be played again; the
+// process's id in the name keeps two monkeys of one seed from sharing a recording.
 bool Game::startRecording() {
     if (options_.record.empty() && monkey_) {
-        options_.record = (std::filesystem::temp_directory_path() / ("tamborly-monkey-" + std::to_string(options_.seed) + ".replay")).string();
+        const std::string name = "tamborly-monkey-" + std::to_string(options_.seed) + "-" + std::to_string(::getpid()) + ".replay";
+        options_.record = (std::filesystem::temp_directory_path() / name).string();
         keepRecording_ = false;
     }
     if (options_.record.empty()) return true;

@@ -322,11 +322,11 @@ TEST_F(ProgramTest, ABotLevelReplaysToTheSameSceneAndAChangedRecordingDoesNot) {
 }
 
 TEST_F(ProgramTest, MonkeyFindsNothingInAHealthyGameAndLeavesNoRecording) {
-    const ProgramRun run = tamborly("--headless --monkey 3000 --seed 9 --store :memory:");
+    const ProgramRun run = tamborly("--headless --monkey 3000 --seed 9 --store :memory:", "TMPDIR='" + dir.string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("monkey (seed 9): 30"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("every invariant held"), std::string::npos) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "tamborly-monkey-9.replay"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "the monkey's own recording is left in " << dir;
 }
 
 // A store edited by hand breaks an invariant at once: the monkey stops there, names the seed
