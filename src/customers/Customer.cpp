@@ -1,6 +1,8 @@
 // Customer.cpp - arrival, patience and mood, timing out, walking away and removal.
 #include "customers/Customer.hpp"
 
+#include "customers/CustomerHandler.hpp"
+
 #include "customers/CustomerVoice.hpp"
 #include "customers/OrderListITem.hpp"
 #include "customers/PerLevel.hpp"
@@ -102,7 +104,7 @@ platform::Routine Customer::StartOrderTime() {
     while (StartProgressBar) {
         Widget* bar = progressBar.get();
         if (!bar) co_return;
-        bar->setFillAmount(bar->fillAmount() - kPatienceStep);
+        if (!driverHoldsPatience()) bar->setFillAmount(bar->fillAmount() - kPatienceStep);
         if (bar->fillAmount() < kTimedOutBelow) {
             StartProgressBar = false;
             if (!orderCompleted && !timeOut) timeOutNow();
@@ -112,6 +114,12 @@ platform::Routine Customer::StartOrderTime() {
         due += perLevel(cutomerStayingTime, manager ? manager->currentLevel : 1, "cutomerStayingTime");
         co_await platform::waitSeconds(static_cast<float>(due - engine().time().time));
     }
+}
+
+bool Customer::driverHoldsPatience() const {
+    const platform::SceneObject* driverObject = cutomerHandler1.get();
+    const auto* level = driverObject ? driverObject->getComponent<CustomerHandler>() : nullptr;
+    return level && level->patienceHolds;
 }
 
 void Customer::timeOutNow() {

@@ -84,6 +84,7 @@ public:
     int customersAtOnce = 0;              // customers and unpaid piles at the counter at most; 0: one per slot
     bool timerWaitsForFirstServe = false; // the level's time starts with the first order served
     std::string guidedOrder;              // every new customer orders this one kind; "": drawn
+    bool patienceHolds = false;           // customers at the counter wait without losing patience
 
     void StartCustomers();
     platform::Routine GenerateCustomer();

@@ -94,6 +94,7 @@ void FirstLevelGuide::onCreate() {
     }
     level->customersAtOnce = 1;
     level->timerWaitsForFirstServe = true;
+    level->patienceHolds = true;  // a learner reading the hints is never punished for it
     if (SceneObject* shown = hand.get()) shown->setActive(false);
     showCaption(false);
 }
@@ -244,6 +245,7 @@ void FirstLevelGuide::finish() {
     if (CustomerHandler* level = driver.get()) {
         level->customersAtOnce = 0;
         level->guidedOrder.clear();
+        level->patienceHolds = false;
         level->StartLevelTimer();
     }
     object().setActive(false);

@@ -1,7 +1,8 @@
 // FirstLevelGuide.hpp - the first level teaches itself. The first time level 1 is played (until
 // the stored flag "FirstLevelGuideDone" is set) one customer comes at a time, each ordering what
-// its lesson teaches (a burger, then a drink), the level's time waits for the first serve, and
-// a pointing hand shows on the real kitchen the step that comes next, with a line of words.
+// its lesson teaches (a burger, then a drink) and waiting without losing patience, the level's
+// time waits for the first serve, and a pointing hand shows on the real kitchen the step that
+// comes next, with a line of words.
 // The step is read from what lies on the counter each frame, so any order of moves that works
 // is followed and nothing is ever refused; the hand is no touch target. After a step the hand
 // comes back once the player has hesitated a few seconds. A skip button ends it; finished or

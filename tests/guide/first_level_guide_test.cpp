@@ -141,6 +141,28 @@ TEST_F(FirstLevelGuideTest, SkipEndsTheLessonsForGood) {
     EXPECT_EQ(guide(), nullptr) << "the guide came back after a skip";
 }
 
+// A learner reading the hints may take minutes: the lesson's customer waits, smiling, and once
+// the lessons are skipped patience runs as in any level.
+TEST_F(FirstLevelGuideTest, TheLessonsCustomerWaitsWithoutLosingPatienceUntilTheLessonsEnd) {
+    openLevel(1);
+    Customer* customer = nullptr;
+    ASSERT_TRUE(runner.runUntil(
+        [&] {
+            customer = engine.findComponent<Customer>();
+            return customer && customer->StartProgressBar;
+        },
+        20));
+    const float full = customer->progressBar->fillAmount();
+    seconds(150);  // longer than a level-1 customer's whole patience
+    EXPECT_FALSE(customer->timeOut);
+    EXPECT_EQ(customersWaiting(), 1);
+    EXPECT_FLOAT_EQ(customer->progressBar->fillAmount(), full);
+
+    tapOn("SkipButton");
+    seconds(5);
+    EXPECT_LT(customer->progressBar->fillAmount(), full - 10 * Customer::kPatienceStep) << "patience still held after the lessons";
+}
+
 TEST_F(FirstLevelGuideTest, TeachesOnlyLevelOne) {
     openLevel(2);
     EXPECT_EQ(guide(), nullptr);
