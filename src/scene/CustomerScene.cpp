@@ -214,7 +214,9 @@ void buildCustomer(SceneObject& root, const platform::Ref<SceneObject>& levelDri
 
 // ---- the goal popup ----
 
-void goalAnimation(SceneObject& popup) {
+// The dark layer fades out as the popup shrinks away; it stays, invisible, to hold touches until
+// the customers start.
+void goalAnimation(SceneObject& popup, SceneObject& layer) {
     auto& animator = popup.addComponent<platform::ui::Animator>();
     animator.clock = platform::ui::TweenClock::Scaled;  // the intro freezes with the game
     using platform::ui::AnimatedProperty;
@@ -223,6 +225,7 @@ void goalAnimation(SceneObject& popup) {
     state.tracks.push_back({AnimatedProperty::Scale, {1, 1, 1}, {1.12f, 1.12f, 1}, 0, 0.2f, TweenCurve::EaseOut, {}});
     state.tracks.push_back({AnimatedProperty::Scale, {1.12f, 1.12f, 1}, {1, 1, 1}, 0.2f, 0.2f, TweenCurve::EaseIn, {}});
     state.tracks.push_back({AnimatedProperty::Scale, {1, 1, 1}, {0, 0, 1}, 2.2f, 0.4f, TweenCurve::EaseIn, {}});
+    state.tracks.push_back({AnimatedProperty::Alpha, {1, 0, 0}, {0, 0, 0}, 2.2f, 0.4f, TweenCurve::EaseIn, layer});
     animator.states.push_back(std::move(state));
 }
 
@@ -240,7 +243,7 @@ void goalPopup(SceneObject& driver, CustomerHandler& handler) {
     Label& goal = label(child(popup, "GoalCoins", {20, 0, 0}), 64, kGoalPanel + 1, {0.35f, 0.23f, 0.13f, 1});
     handler.goalCoins = goal;
     popup.addComponent<Goal>().goalLabel = goal;
-    goalAnimation(popup);
+    goalAnimation(popup, layer);
 }
 
 // ---- the panel's gauges ----

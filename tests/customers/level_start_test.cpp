@@ -3,6 +3,7 @@
 // first order menu, the per-level tables, and the intro before customers come.
 #include "customers_fixture.hpp"
 #include "platform/settings_store.hpp"
+#include "platform/ui/drawable.hpp"
 #include "platform/ui/label.hpp"
 #include "scene/CustomerScene.hpp"
 
@@ -138,10 +139,14 @@ TEST_F(LevelStartTest, TheGoalShowsForTheIntroThenCustomersCome) {
     step();
     EXPECT_EQ(popup->findChild("GoalCoins")->getComponent<platform::ui::Label>()->text, "70");
     const double start = now();
+    // The dark layer goes with the popup, not a moment after it.
+    platform::SceneObject& layer = *driver.goalPopUPBalckLayer;
+    ASSERT_TRUE(runner.runUntil([&] { return driver.object().findChild("GoalPopUp") == nullptr; }, 10));
+    EXPECT_TRUE(layer.activeSelf()) << "the layer still holds touches until customers come";
+    EXPECT_EQ(layer.getComponent<platform::ui::Drawable>()->alpha(), 0) << "a dark screen with no popup on it";
     runner.runUntil([&] { return !customersOf(driver).empty(); }, 10);
     EXPECT_NEAR(now() - start, 5, 0.05) << "the first customer comes as the intro ends";
     EXPECT_FALSE(driver.goalPopUPBalckLayer->activeSelf());
-    EXPECT_EQ(driver.object().findChild("GoalPopUp"), nullptr) << "the popup has gone";
 }
 
 }  // namespace
