@@ -34,7 +34,7 @@ void SoundManager::onStart() {
 
 void SoundManager::onDestroy() {
     // A duplicate's going leaves the real one reachable.
-    if (!anotherManagerLives()) applicationIsQuitting = true;
+    if (!anotherManagerLives()) lastOneGone();
 }
 
 bool SoundManager::anotherManagerLives() const {

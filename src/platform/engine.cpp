@@ -7,13 +7,12 @@
 
 namespace platform {
 
-namespace {
-Engine* currentEngine = nullptr;
-}
-
-Engine::Engine(std::uint32_t seed) : random_(seed), previous_(currentEngine) { currentEngine = this; }
+Engine::Engine(std::uint32_t seed) : random_(seed) {}
 
 Engine::~Engine() {
+    replaced_ = current() != this;
+    alive_.becomeNewest();
+    loggedOnce_.useAgain();
     // Destruction steps may create objects of their own; a few rounds take those too.
     for (int round = 0; round < 4 && !objects_.empty(); ++round) {
         for (auto& object : objects_) {
@@ -22,10 +21,9 @@ Engine::~Engine() {
         runDestruction();
     }
     store_.reset();
-    if (currentEngine == this) currentEngine = previous_;
 }
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() { return NewestAlive<Engine>::newest(); }
 
 // ---- objects ----
 

@@ -7,6 +7,7 @@
 
 #include "platform/input.hpp"
 #include "platform/log.hpp"
+#include "platform/newest_alive.hpp"
 #include "platform/random.hpp"
 #include "platform/routine.hpp"
 #include "platform/scene_object.hpp"
@@ -54,9 +55,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine being run (the latest made that still lives); static lookups (single
-    // instances) go through it.
+    // The engine being run: the newest that still lives, or one running its destruction steps
+    // (so they reach their own engine). Static lookups (single instances) go through it.
     static Engine* current();
+    // True while this engine goes after a newer one was made (a game replaced through its
+    // owner): what the process keeps for one game, such as single instances, is the newer one's.
+    bool replaced() const { return replaced_; }
 
     // ---- objects ----
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -165,6 +169,8 @@ private:
     std::optional<float> secondsUntil(const Component& component, std::string_view method) const;
 
     log::OnceMemory loggedOnce_;  // first, so faults logged while the rest goes are still once
+    NewestAlive<Engine> alive_{*this};
+    bool replaced_ = false;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> pendingCreation_;
     std::vector<Component*> pendingStart_;
@@ -191,7 +197,6 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool quitRequested_ = false;
-    Engine* previous_;  // current() again once this one is gone (tests nest engines)
 };
 
 template <typename F>

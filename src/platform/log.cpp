@@ -5,7 +5,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <memory>
-#include <vector>
 
 namespace platform::log {
 
@@ -27,28 +26,17 @@ void setQuiet(bool quiet) {
 }
 
 namespace {
-// The memories of the engines alive now, oldest first. An engine replaced by a new one may go
-// after it, so a memory leaves this list from wherever it is.
-std::vector<OnceMemory*>& liveMemories() {
-    static std::vector<OnceMemory*> live;
-    return live;
-}
-
 bool firstTimeInProcess(std::string_view key) {
     static std::set<std::string, std::less<>> seen;  // faults met outside every engine
     return seen.emplace(key).second;
 }
 }  // namespace
 
-OnceMemory::OnceMemory() { liveMemories().push_back(this); }
-
-OnceMemory::~OnceMemory() { std::erase(liveMemories(), this); }
-
 bool OnceMemory::firstTime(std::string_view key) { return seen_.emplace(key).second; }
 
 void errorOnce(std::string_view key, std::string_view message) {
-    const auto& live = liveMemories();
-    const bool first = live.empty() ? firstTimeInProcess(key) : live.back()->firstTime(key);
+    OnceMemory* memory = OnceMemory::inUse();
+    const bool first = memory ? memory->firstTime(key) : firstTimeInProcess(key);
     if (first) spdlog::error("{}", message);
 }
 

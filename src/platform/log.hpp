@@ -2,6 +2,8 @@
 // Lines go to the console and, once a file is set, to that file too.
 #pragma once
 
+#include "platform/newest_alive.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <set>
@@ -43,16 +45,19 @@ void errorOnce(std::string_view key, std::string_view message);
 // for the whole process.
 class OnceMemory {
 public:
-    OnceMemory();
-    ~OnceMemory();
+    OnceMemory() = default;
     OnceMemory(const OnceMemory&) = delete;
     OnceMemory& operator=(const OnceMemory&) = delete;
 
     // True the first time `key` is given to this memory.
     bool firstTime(std::string_view key);
+    // The one errorOnce uses again, while its engine runs its destruction steps.
+    void useAgain() { alive_.becomeNewest(); }
+    static OnceMemory* inUse() { return NewestAlive<OnceMemory>::newest(); }
 
 private:
     std::set<std::string, std::less<>> seen_;
+    NewestAlive<OnceMemory> alive_{*this};
 };
 
 }  // namespace platform::log

@@ -39,7 +39,7 @@ void GameManager::onStart() {
 
 void GameManager::onDestroy() {
     // Still tagged objects left means a duplicate went: the real one lives on.
-    if (engine().countWithTag("GameManager") == 0) applicationIsQuitting = true;
+    if (engine().countWithTag("GameManager") == 0) lastOneGone();
 }
 
 void GameManager::PauseGame() {

@@ -32,7 +32,12 @@ public:
     static inline bool applicationIsQuitting = false;
 
 protected:
-    void onDestroy() override { applicationIsQuitting = true; }
+    // The single T is gone: later lookups get nothing. An engine replaced by a newer one leaves
+    // that to the newer game, whose instance this never was.
+    void lastOneGone() {
+        if (!engine().replaced()) applicationIsQuitting = true;
+    }
+    void onDestroy() override { lastOneGone(); }
 };
 
 template <typename T>
@@ -42,10 +47,10 @@ T* Singleton<T>::Instance() {
         return nullptr;
     }
     std::lock_guard guard(_lock);
-    if (T* live = _instance.get()) return live;
-
     platform::Engine* engine = platform::Engine::current();
     if (!engine) return nullptr;
+    if (T* live = _instance.get(); live && &live->engine() == engine) return live;
+
     _instance = engine->findComponent<T>();
     if (engine->countComponents<T>() > 1) {
         singleton_log::moreThanOne();

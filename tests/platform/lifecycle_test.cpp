@@ -2,6 +2,7 @@
 // objects receive.
 #include "support/engine_fixture.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,28 @@ TEST_F(LifecycleTest, OrderlyQuitRunsEveryDestructionStep) {
         second.settle();
     }
     EXPECT_EQ(std::count(outlived.begin(), outlived.end(), "r:destroy"), 2);
+}
+
+// Remembers which engine was being run when it went.
+class SeesTheEngineAsItGoes : public Component {
+public:
+    const platform::Engine** seen = nullptr;
+
+protected:
+    void onDestroy() override { *seen = platform::Engine::current(); }
+};
+
+TEST_F(LifecycleTest, EnginesThatGoInAnyOrderLeaveTheNewestOneCurrent) {
+    auto game = std::make_unique<platform::Engine>(7);
+    const platform::Engine* replaced = game.get();
+    const platform::Engine* seenAsItWent = nullptr;
+    game->createObject("watcher").addComponent<SeesTheEngineAsItGoes>().seen = &seenAsItWent;
+    game->settle();
+    game = std::make_unique<platform::Engine>(7);  // made before the one it replaces goes
+    EXPECT_EQ(seenAsItWent, replaced) << "an engine's destruction steps run in that engine";
+    EXPECT_EQ(platform::Engine::current(), game.get());
+    game.reset();
+    EXPECT_EQ(platform::Engine::current(), &engine) << "the fixture's engine again, not a freed one";
 }
 
 TEST_F(LifecycleTest, FindByTagAndComponentSkipInactiveAndDestroyed) {
