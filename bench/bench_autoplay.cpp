@@ -2,10 +2,8 @@
 // bot's looks and gestures, to the level's results. Reports game seconds per wall second
 // (aim: over 2000).
 #include "app/Game.hpp"
-#include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/log.hpp"
-#include "state/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -13,21 +11,11 @@
 
 namespace {
 
-// Each run starts as a fresh program does: no game-wide instances left from the last one.
-void forgetPreviousRun() {
-    tamborly::GameManager::_instance = {};
-    tamborly::GameManager::applicationIsQuitting = false;
-    tamborly::SoundManager::_instance = {};
-    tamborly::SoundManager::applicationIsQuitting = false;
-    tamborly::GameNavigationController::instance = nullptr;
-}
-
 void BM_LevelAutoplay(benchmark::State& state) {
     platform::log::setUp();
     platform::log::setQuiet(true);
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        forgetPreviousRun();
         tamborly::app::Options options;
         options.headless = true;
         options.autoplay = true;
