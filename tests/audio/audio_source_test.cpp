@@ -119,7 +119,9 @@ TEST_P(SourceTest, ADisabledOrDestroyedSourceFallsSilentAndPlaysNothing) {
     other.play();
     engine.destroy(other.object());
     step();
-    if (device->isOpen()) EXPECT_TRUE(soundingChannelVolumes().empty()) << "a destroyed source leaves no channel sounding";
+    if (device->isOpen()) {
+        EXPECT_TRUE(soundingChannelVolumes().empty()) << "a destroyed source leaves no channel sounding";
+    }
 }
 
 TEST_P(SourceTest, AMissingClipIsLoggedOnceByNameAndPlaysNothing) {

@@ -95,7 +95,9 @@ TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPaceThroughItsLessons) {
     for (const auto& [e, time] : events) {
         const Point at{e.x, e.y, 0};
         EXPECT_EQ(e.type == Type::Down, !down) << "a press while pressed, or a move or release with no press";
-        if (e.type != Type::Down) EXPECT_LE(std::hypot(at.x - last.x, at.y - last.y), kLongestStep) << "the finger jumped";
+        if (e.type != Type::Down) {
+            EXPECT_LE(std::hypot(at.x - last.x, at.y - last.y), kLongestStep) << "the finger jumped";
+        }
         down = e.type != Type::Up;
         last = at;
     }
@@ -119,7 +121,9 @@ TEST_F(BotTest, AtAPersonsPaceEachGestureWaitsAThinkAndTheFingerIsSlower) {
         const auto& [e, at] = events[i];
         if (e.type == Type::Down) {
             ++gestures;
-            if (liftedAt >= 0) EXPECT_GE(at - liftedAt, pace.thinkMin - kFrame) << "gesture " << gestures << " came without a think";
+            if (liftedAt >= 0) {
+                EXPECT_GE(at - liftedAt, pace.thinkMin - kFrame) << "gesture " << gestures << " came without a think";
+            }
         } else if (i > 0) {
             EXPECT_LE(std::hypot(e.x - events[i - 1].event.x, e.y - events[i - 1].event.y), longestStep) << "the finger moved faster than aimed";
         }
@@ -200,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Toppings, NewDishTest,
                          ::testing::Values(DishCase{"MeatBurgerSalad", "SaladTool", &tamborly::CustomerHandler::toppingUnlockLevels::salad},
                                            DishCase{"MeatBurgerTomato", "TomatoTable", &tamborly::CustomerHandler::toppingUnlockLevels::tomato},
                                            DishCase{"MeatHotDogKetchup", "KetchupTool", &tamborly::CustomerHandler::toppingUnlockLevels::ketchup}),
-                         [](const auto& info) { return std::string(info.param.tool); });
+                         [](const auto& named) { return std::string(named.param.tool); });
 
 struct RouteCase {
     const char* what;
@@ -228,7 +232,9 @@ TEST(RouteTest, KeepsTheCarriedBoxClearOfHazards) {
         for (const Point& p : *legs) {
             const Box at{p.x - 40, p.y - 40, p.x + 40, p.y + 40};
             for (const Box& h : c.hazards) {
-                if (!h.overlaps(carried)) EXPECT_FALSE(at.overlaps(h)) << c.what;
+                if (!h.overlaps(carried)) {
+                    EXPECT_FALSE(at.overlaps(h)) << c.what;
+                }
             }
         }
     }

@@ -50,7 +50,9 @@ TEST_F(HudTest, TheLastTenSecondsAreRedAndTickOnceASecond) {
         if (now > playing) ticks += static_cast<int>(now - playing);
         playing = now;
         biggest = std::max(biggest, clock().label->object().localScale.x);
-        if (driver.secondsLeft() > 0 && driver.secondsLeft() < 9.9f) EXPECT_EQ(plateShown(), "hud_plate_time_warning") << timeShown();
+        if (driver.secondsLeft() > 0 && driver.secondsLeft() < 9.9f) {
+            EXPECT_EQ(plateShown(), "hud_plate_time_warning") << timeShown();
+        }
     }
     EXPECT_EQ(ticks, 10) << "0:10 down to 0:01";
     EXPECT_GT(biggest, 1.2f) << "each second pops";
