@@ -1,13 +1,33 @@
-// SoundManager.cpp - music, mute, one-shots and voice families on the manager's sources.
+// SoundManager.cpp - music, mute, one-shots and voice families on the manager's sources, and
+// the player's sound settings in the store.
 #include "audio/SoundManager.hpp"
 
 #include "platform/engine.hpp"
+#include "platform/settings_store.hpp"
+#include "state/StoredKeys.hpp"
+#include "state/StoredRange.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tamborly {
 
 using platform::audio::AudioSource;
+
+namespace {
+
+constexpr int kFullPercent = 100;  // volumes are stored as whole percents
+
+// A store without the key (a first run, or one from before the game kept its volumes) reads
+// full volume.
+float storedVolume(const platform::SettingsStore& store, const char* key) {
+    if (!store.hasKey(key)) return 1;
+    return static_cast<float>(storedInRange(store, key, 0, kFullPercent)) / kFullPercent;
+}
+
+int percentOf(float volume) { return static_cast<int>(std::lround(volume * kFullPercent)); }
+
+}  // namespace
 
 // ---- lifecycle ----
 
@@ -22,7 +42,9 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
+    restoreSettings();
     applySoundSwitch();
+    applyVolumes();
     if (isMultipleSounds) {
         PlayMenuBackgroundSound();
     } else {
@@ -76,23 +98,56 @@ void SoundManager::StopInGameLoop() {
     if (AudioSource* loop = inGameLoopAudioSource.get()) loop->stop();
 }
 
-void SoundManager::applySoundSwitch() {
-    if (AudioSource* main = mainSource()) main->setMute(!isSound);
-    if (AudioSource* loop = inGameLoopAudioSource.get()) loop->setMute(!isSound);
+// ---- the player's settings ----
+
+void SoundManager::restoreSettings() {
+    const platform::SettingsStore& store = engine().store();
+    musicVolume_ = storedVolume(store, keys::MusicVolume);
+    soundVolume_ = storedVolume(store, keys::SoundVolume);
+    if (store.hasKey(keys::Muted)) isSound = storedInRange(store, keys::Muted, 0, 1) == 0;
 }
+
+void SoundManager::applySoundSwitch() {
+    for (AudioSource* source : {mainSource(), oneShotAudioSource.get(), inGameLoopAudioSource.get()}) {
+        if (source) source->setMute(!isSound);
+    }
+}
+
+void SoundManager::applyVolumes() {
+    if (AudioSource* main = mainSource()) main->setVolume(musicVolume_);
+    if (AudioSource* effects = oneShotAudioSource.get()) effects->setVolume(soundVolume_);
+    if (AudioSource* loop = inGameLoopAudioSource.get()) loop->setVolume(soundVolume_);
+}
+
+void SoundManager::storeMute() { engine().store().setInt(keys::Muted, isSound ? 0 : 1); }
 
 void SoundManager::PlayMuteSound() {
     isSound = false;
     applySoundSwitch();
+    storeMute();
 }
 
 void SoundManager::PlayUnMuteSound() {
     isSound = true;
     applySoundSwitch();
+    storeMute();
+}
+
+void SoundManager::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyVolumes();
+    engine().store().setInt(keys::MusicVolume, percentOf(musicVolume_));
+}
+
+void SoundManager::setSoundVolume(float volume) {
+    soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyVolumes();
+    engine().store().setInt(keys::SoundVolume, percentOf(soundVolume_));
 }
 
 // ---- one-shots ----
 
+// Effects and voices play on their own source, so that the music's volume leaves them alone.
 // An unset clip plays nothing (the source skips it), so the operations need no test of
 // their own. A clip asked for twice in one frame (a pile's sparkle as it is tapped and as its
 // coin sets off) plays once: two copies in step would only double its peak.
@@ -104,7 +159,12 @@ void SoundManager::playOneShot(const AudioClip& clip) {
     }
     if (std::find(startedThisFrame_.begin(), startedThisFrame_.end(), clip) != startedThisFrame_.end()) return;
     startedThisFrame_.push_back(clip);
-    if (AudioSource* main = mainSource()) main->playOneShot(clip);
+    AudioSource* effects = oneShotAudioSource.get();
+    if (!effects) {
+        platform::log::errorOnce("SoundManager.oneShotAudioSource", "SoundManager '" + object().name + "' has no source for one-shots; effects and voices are not heard");
+        return;
+    }
+    effects->playOneShot(clip);
 }
 
 void SoundManager::playAt(const AudioClips& clips, int index) {

@@ -1,8 +1,9 @@
 // SoundManager.hpp - the single owner of the game's audio: the background music, every
-// interface and kitchen sound, the level result sounds and the customers' voices. Everything
-// plays on the main audio source (the first one on the manager's object): the music is its
-// clip, every other sound a one-shot over it, so muting it silences both. A second source
-// plays one extra loop (the cream). Clips are scene data (scene/SoundManagerScene.cpp).
+// interface and kitchen sound, the level result sounds and the customers' voices. The music
+// is the clip of the main audio source (the first one on the manager's object); every other
+// sound is a one-shot on a second source, and one extra loop (the cream) plays on a third.
+// The player's settings (music volume, sound volume, mute) are stored and restored at start.
+// Clips are scene data (scene/SoundManagerScene.cpp).
 #pragma once
 
 #include "platform/audio/audio_clip.hpp"
@@ -21,8 +22,9 @@ public:
     using AudioClips = std::vector<AudioClip>;
 
     platform::Ref<platform::audio::AudioSource> inGameLoopAudioSource;
+    platform::Ref<platform::audio::AudioSource> oneShotAudioSource;  // effects and voices
     bool isMultipleSounds = false;  // the clip that starts at creation: true menu music, false game music
-    bool isSound = true;            // false while the sound is muted
+    bool isSound = true;            // false while the sound is muted (stored; the scene's value until then)
 
     AudioClip magicalSound;
     AudioClip buttonClickSound;
@@ -130,9 +132,16 @@ public:
     void PlayEndGameSound();
     void PlayCreamApplySound();
     void StopInGameLoop();
-    // Mute silences everything: the main source (music and one-shots) and the extra loop.
+    // Mute silences everything (music, one-shots, the extra loop) and is stored.
     void PlayMuteSound();
     void PlayUnMuteSound();
+
+    // ---- the player's volumes, 0..1, stored ----
+    // The music volume is the music's alone; the sound volume every effect, voice and loop.
+    float musicVolume() const { return musicVolume_; }
+    float soundVolume() const { return soundVolume_; }
+    void setMusicVolume(float volume);
+    void setSoundVolume(float volume);
 
     // ---- one-shots over the music ----
     void PlayButtonSound();
@@ -273,12 +282,17 @@ protected:
 private:
     platform::audio::AudioSource* mainSource() const;
     bool anotherManagerLives() const;
+    void restoreSettings();
     void applySoundSwitch();
+    void applyVolumes();
+    void storeMute();
     void setMusic(const AudioClip& clip);
     void playOneShot(const AudioClip& clip);
     void playAt(const AudioClips& clips, int index);
     void playVoice(const AudioClips& family, int voiceNumber);
 
+    float musicVolume_ = 1;
+    float soundVolume_ = 1;
     AudioClips startedThisFrame_;  // one-shots started in frame startedFrame_
     std::uint64_t startedFrame_ = 0;
 };

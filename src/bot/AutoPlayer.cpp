@@ -62,6 +62,7 @@ std::optional<Gesture> AutoPlayer::decide(platform::Engine& engine, double now) 
 std::optional<Gesture> AutoPlayer::closeAdvertOrPopup(platform::Engine& engine) const {
     if (auto g = tap(reachable(engine, "AdInterstitial", "CloseButton"))) return g;
     if (auto g = tap(reachable(engine, "AdRewardedVideo", "SkipButton"))) return g;
+    if (auto g = tap(reachable(engine, "LeaveLevelPopup", "StayButton"))) return g;  // the bot never gives a level up
     if (auto g = tap(reachable(engine, "PauseMenu", "ResumeButton"))) return g;
     static constexpr std::array<std::string_view, 4> popups{"DailyBonus", "StoreCongratulations", "RateUs", "Store"};
     static constexpr std::array<std::string_view, 3> dismissals{"OkButton", "NotNowButton", "CloseButton"};

@@ -195,7 +195,7 @@ void GamePlay::PauseButtonClick(platform::SceneObject* button) {
 void GamePlay::MenuButtonClick(platform::SceneObject* button) {
     unpress(button);
     playButtonSound();
-    if (GameNavigationController* navigation = GameNavigationController::Instance()) navigation->PopMenuToState(GameState::MainMenu);
+    engine().broadcast("onHomeButton");  // the pause layer asks before the level is left
 }
 
 // The upgrades open as a popup over the frozen level; their panel sets the time scale back

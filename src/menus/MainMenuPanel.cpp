@@ -6,7 +6,6 @@
 #include "kitchen/GamePlay.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "navigation/GameNavigationController.hpp"
-#include "platform/audio/audio_device.hpp"
 #include "platform/links.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
@@ -40,6 +39,7 @@ void MainMenuPanel::onCreate() {
     if (auto* label = levelLabel.get()) label->text = "LEVEL " + std::to_string(SelectionScreen::levelToPlay(engine().store()));
     shownBalance_ = CoinBalance::read(engine().store(), keys::TotalPlayerCoins);
     showBalance();
+    showSoundSwitch();
 }
 
 void MainMenuPanel::update() {
@@ -98,17 +98,25 @@ void MainMenuPanel::OnClickFeedBack(platform::SceneObject& obj) {
     push(GameState::RateUs);
 }
 
-// The volume is not stored, and the picture changes only here: a new main menu shows the
-// toggle's scene picture whatever the volume.
+// Silences everything or brings it all back; the sound manager stores the choice.
 void MainMenuPanel::SoundOnBtnCallBack(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
-    inGameButtonSound();
-    auto& device = platform::audio::AudioDevice::current();
-    const bool muting = device.listenerVolume() != 0;
-    device.setListenerVolume(muting ? 0.0f : 1.0f);
-    if (auto* toggle = musicOn.get()) {
-        if (auto* widget = toggle->getComponent<platform::ui::Widget>()) widget->setPicture(muting ? soundTextureOff : soundTextureOn);
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    if (sound->isSound) {
+        sound->PlayMuteSound();
+    } else {
+        sound->PlayUnMuteSound();
+        sound->PlayInGameButtonSound();  // heard only once the sound is back
     }
+    showSoundSwitch();
+}
+
+void MainMenuPanel::showSoundSwitch() {
+    const SoundManager* sound = SoundManager::Instance();
+    platform::SceneObject* toggle = musicOn.get();
+    auto* widget = toggle ? toggle->getComponent<platform::ui::Widget>() : nullptr;
+    if (sound && widget) widget->setPicture(sound->isSound ? soundTextureOn : soundTextureOff);
 }
 
 }  // namespace tamborly

@@ -1,5 +1,6 @@
 // MainMenuPanel.hpp - the main menu: starts the menu music, turns the pause key off, and
-// offers play, more games, daily bonus, store, feedback and a sound on/off toggle. It shows
+// offers play, more games, daily bonus, store, feedback and a sound on/off toggle (stored,
+// and shown as it is whenever the menu is created). It shows
 // where the player is: the coin balance (kept up to date under the store's popups) and the
 // level that play leads on to.
 #pragma once
@@ -15,7 +16,7 @@ namespace tamborly {
 class MainMenuPanel : public BasePanel {
 public:
     platform::Ref<platform::SceneObject> musicOff;  // no operation uses it
-    platform::Ref<platform::SceneObject> musicOn;   // the toggle's picture
+    platform::Ref<platform::SceneObject> musicOn;   // the sound toggle: shows whether the game is heard
     std::string soundTextureOn;
     std::string soundTextureOff;
     platform::Ref<platform::SceneObject> moreGamesButton;  // hidden until there is a page to open
@@ -50,6 +51,7 @@ protected:
 private:
     void makeMoreGamesLive();
     void showBalance();
+    void showSoundSwitch();
 
     int shownBalance_ = 0;
 };

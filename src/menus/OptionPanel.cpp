@@ -1,6 +1,7 @@
-// OptionPanel.cpp - sliders to volumes.
+// OptionPanel.cpp - the sliders and the sound manager's volumes.
 #include "menus/OptionPanel.hpp"
 
+#include "audio/SoundManager.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/ui/slider.hpp"
 
@@ -8,18 +9,29 @@ namespace tamborly {
 
 namespace {
 
-void follow(const platform::Ref<platform::SceneObject>& handle, const platform::Ref<platform::audio::AudioSource>& source) {
+platform::ui::Slider* sliderOf(const platform::Ref<platform::SceneObject>& handle) {
     platform::SceneObject* holder = handle.get();
-    platform::audio::AudioSource* target = source.get();
-    if (!holder || !target) return;
-    if (auto* slider = holder->getComponent<platform::ui::Slider>()) target->setVolume(slider->value());
+    return holder ? holder->getComponent<platform::ui::Slider>() : nullptr;
 }
 
 }  // namespace
 
-void OptionPanel::musicVolume() { follow(musicHandle, musicSource); }
+void OptionPanel::onEnable() {
+    const SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    if (auto* slider = sliderOf(musicHandle)) slider->setValue(sound->musicVolume());
+    if (auto* slider = sliderOf(soundHandle)) slider->setValue(sound->soundVolume());
+}
 
-void OptionPanel::soundVolume() { follow(soundHandle, soundSource); }
+void OptionPanel::musicVolume() {
+    SoundManager* sound = SoundManager::Instance();
+    if (auto* slider = sliderOf(musicHandle); slider && sound) sound->setMusicVolume(slider->value());
+}
+
+void OptionPanel::soundVolume() {
+    SoundManager* sound = SoundManager::Instance();
+    if (auto* slider = sliderOf(soundHandle); slider && sound) sound->setSoundVolume(slider->value());
+}
 
 void OptionPanel::onOkButton() { object().setActive(false); }
 

@@ -1,9 +1,8 @@
-// OptionPanel.hpp - the options popup: a music and a sound volume slider (0 to 1) driving
-// two audio sources, and an OK button. Volumes are not stored; the popup object lives as
-// long as the main scene, so the sliders keep their values between openings.
+// OptionPanel.hpp - the options popup: a MUSIC and a SOUND volume slider (0 to 1) and an OK
+// button. MUSIC sets the music's volume alone, SOUND that of every effect and voice; the sound
+// manager stores both, and each opening shows what it holds.
 #pragma once
 
-#include "platform/audio/audio_source.hpp"
 #include "platform/component.hpp"
 #include "platform/ref.hpp"
 
@@ -13,8 +12,6 @@ class OptionPanel : public platform::Component {
 public:
     platform::Ref<platform::SceneObject> musicHandle;  // carries a slider
     platform::Ref<platform::SceneObject> soundHandle;
-    platform::Ref<platform::audio::AudioSource> musicSource;
-    platform::Ref<platform::audio::AudioSource> soundSource;
 
     void musicVolume();
     void soundVolume();
@@ -23,6 +20,9 @@ public:
     TAMBORLY_METHODS(platform::bindMethod<&OptionPanel::musicVolume>("musicVolume"),
                      platform::bindMethod<&OptionPanel::soundVolume>("soundVolume"),
                      platform::bindMethod<&OptionPanel::onOkButton>("onOkButton"))
+
+protected:
+    void onEnable() override;
 };
 
 }  // namespace tamborly

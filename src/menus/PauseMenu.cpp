@@ -1,5 +1,5 @@
-// PauseMenu.cpp - resume, restart, options, main menu. GameManager.isPaused stays as the
-// pause left it.
+// PauseMenu.cpp - resume, restart, options, main menu (after a question). GameManager.isPaused
+// stays as the pause left it.
 #include "menus/PauseMenu.hpp"
 
 #include "navigation/GameNavigationController.hpp"
@@ -31,9 +31,7 @@ void PauseMenu::onOptionButton(platform::SceneObject& obj) {
 
 void PauseMenu::onMainMenuButton(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
-    engine().setTimeScale(1);
-    if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenuToState(GameState::MainMenu);
-    object().setActive(false);
+    if (auto* confirmation = leaveConfirmation.get()) confirmation->ask(LeaveLevelConfirmation::Back::PauseMenu);
 }
 
 }  // namespace tamborly

@@ -20,14 +20,24 @@ void Pausetest::onFocusLost() {
     engine().store().save();
 }
 
-bool Pausetest::duringPlay() const {
+// The kitchen on top, with nothing of the pause layer over it.
+bool Pausetest::kitchenInView() const {
     if (!GamePlay::gamestart) return false;
     const platform::SceneObject* menu = pausepanel.get();
     if (!menu || menu->activeSelf()) return false;
+    const LeaveLevelConfirmation* question = leaveConfirmation.get();
+    if (!question || question->object().activeSelf()) return false;
     const GameNavigationController* navigation = GameNavigationController::Instance();
-    if (!navigation || navigation->NavigationStackPeek() != GameState::GamePlay) return false;
+    return navigation && navigation->NavigationStackPeek() == GameState::GamePlay;
+}
+
+bool Pausetest::duringPlay() const {
     const GameManager* manager = GameManager::Instance();
-    return manager && !manager->gameOver;
+    return kitchenInView() && manager && !manager->gameOver;
+}
+
+void Pausetest::onHomeButton() {
+    if (kitchenInView()) leaveConfirmation->ask(LeaveLevelConfirmation::Back::Level);
 }
 
 void Pausetest::pauseDuringPlay() {

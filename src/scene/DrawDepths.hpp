@@ -76,6 +76,7 @@ inline constexpr int kMenuDepth = 0;
 inline constexpr int kStripDepth = 40;
 inline constexpr int kPopupDepth = 300;  // results, upgrades
 inline constexpr int kPauseDepth = 500;
+inline constexpr int kConfirmDepth = 510;  // the question before a level is left
 inline constexpr int kOptionsDepth = 520;
 }  // namespace menus
 
@@ -97,6 +98,7 @@ static_assert(tamborly::kitchen::kHeldDepth < kitchen::kPopup, "the kitchen's po
 static_assert(kitchen::kHud < customers::kCoinCounter && customers::kCoinCounter < customers::kCoinEffect, "coins fly over the HUD");
 static_assert(customers::kGoalPanel < store::kPopup && store::kText < menus::kPopupDepth, "each popup band lies over the last");
 static_assert(menus::kPopupDepth + 5 < menus::kPauseDepth && menus::kPauseDepth + 4 < menus::kOptionsDepth, "pause covers results, options cover pause");
+static_assert(menus::kPauseDepth + 4 < menus::kConfirmDepth && menus::kConfirmDepth + 5 < menus::kOptionsDepth, "the question covers the pause menu");
 static_assert(menus::kOptionsDepth + 4 < ads::kBanner, "adverts cover everything");
 
 }  // namespace tamborly::scenes::depths

@@ -64,9 +64,9 @@ SceneObject& button(SceneObject& parent, std::string name, Vec3 at, std::string_
 }
 
 SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, std::string_view pictureName, std::string text, int depth,
-                        platform::ui::Handler onClick, float scale) {
+                        platform::ui::Handler onClick, float scale, platform::Color textColor) {
     SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, std::move(onClick), scale);
-    label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, kLight);
+    label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, textColor);
     return pressed;
 }
 

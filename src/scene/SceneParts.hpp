@@ -17,6 +17,7 @@ namespace parts {
 
 inline constexpr platform::Color kInk{0.353f, 0.227f, 0.133f, 1};  // the outline brown
 inline constexpr platform::Color kLight{1, 1, 1, 1};
+inline constexpr platform::Color kDeepInk{0.239f, 0.149f, 0.086f, 1};  // the deepest dark: text on bright buttons
 
 platform::SceneObject& child(platform::SceneObject& parent, std::string name, platform::Vec3 at = {});
 // The picture at its pixel size times `scale`.
@@ -35,7 +36,7 @@ platform::SceneObject& button(platform::SceneObject& parent, std::string name, p
 void refusalShake(platform::SceneObject& object);
 // A wide button with its text drawn over it.
 platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string_view pictureName, std::string text,
-                                  int depth, platform::ui::Handler onClick, float scale = 1);
+                                  int depth, platform::ui::Handler onClick, float scale = 1, platform::Color textColor = kLight);
 
 }  // namespace parts
 

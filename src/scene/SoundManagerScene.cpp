@@ -141,14 +141,16 @@ const std::vector<AudioClip>& clipsNamedSoFar() { return named(); }
 
 SoundManager& buildSoundManager(platform::Engine& engine) {
     platform::SceneObject& holder = engine.createObject("SoundManager");
-    // The main source comes first: the manager plays everything on the first source it finds.
+    // The main source, the music's, comes first: the manager takes the first source it finds.
     AudioSource& music = holder.addComponent<AudioSource>();
     music.music = true;
     music.loop = true;
+    AudioSource& oneShots = holder.addComponent<AudioSource>();
     AudioSource& inGameLoop = holder.addComponent<AudioSource>();
     inGameLoop.loop = true;
 
     SoundManager& manager = holder.addComponent<SoundManager>();
+    manager.oneShotAudioSource = oneShots;
     manager.inGameLoopAudioSource = inGameLoop;
     manager.isMultipleSounds = true;  // the program opens on its menus
     setEffects(manager);

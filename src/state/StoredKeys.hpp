@@ -24,6 +24,11 @@ inline constexpr const char* IsPlayerScoreSet = "IsPlayerScoreSet";  // text
 inline constexpr const char* PlayerScore = "PlayerScore";
 inline constexpr const char* VAOpened = "VAOpened";  // text
 inline constexpr const char* VAIndex = "VAIndex";
+// The player's sound settings. Volumes are whole percents (full when absent): the music's, and
+// that of every effect and voice.
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* SoundVolume = "SoundVolume";
+inline constexpr const char* Muted = "Muted";  // 1 while the main menu's toggle has silenced everything
 inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 once the first level's lessons are finished or skipped
 
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }

@@ -1,7 +1,7 @@
 // Every screen the game can show, reached by taps as a player reaches it and drawn to a PNG
 // (panel-pictures/ beside the test): splash, main menu with its banner, daily bonus, store,
-// rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, options,
-// the interstitial, results won and lost. Each tap must change what is on screen, and every
+// rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, the
+// question before leaving a level, options, the interstitial, results won and lost. Each tap must change what is on screen, and every
 // screen's titles are in capitals.
 #include "platform/ad_service.hpp"
 #include "app/Game.hpp"
@@ -147,6 +147,9 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     engine().input().pressKey(platform::Key::Back);  // the pause menu is the back key's
     seconds(0.6);
     picture("pause");
+    tap("PauseMenu", "MainMenuButton");
+    picture("leave-level");
+    tap("LeaveLevelPopup", "StayButton");
     tap("PauseMenu", "OptionButton");
     picture("options");
     tap("OptionPanel", "OkButton");

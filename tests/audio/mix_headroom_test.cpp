@@ -1,11 +1,14 @@
-// The mix at a level's busiest: the music, a customer's praise, the coin put down and the
-// sparkle of the pile tapped (twice: the tap and the coin's flight), all at once, played by
-// the sound manager of the game's scene. The mixer's real output (SDL's disk driver) stays
-// below -1 dBFS and is clearly heard.
+// The mixer's real output (SDL's disk driver) under the sound manager of the game's scene.
+// At a level's busiest (the music, a customer's praise, the coin put down and the sparkle of
+// the pile tapped twice: the tap and the coin's flight, all at once) it stays below -1 dBFS
+// and is clearly heard. The MUSIC volume silences the music alone, the SOUND volume the
+// effects and voices alone.
 #include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/settings_store.hpp"
 #include "scene/SoundManagerScene.hpp"
+#include "state/StoredKeys.hpp"
 #include "support/engine_fixture.hpp"
 
 #include <SDL.h>
@@ -46,6 +49,58 @@ protected:
     std::filesystem::path output = std::filesystem::temp_directory_path() / ("tamborly-mix-" + std::to_string(::getpid()) + ".raw");
 };
 
+int peakOf(const std::vector<std::int16_t>& samples) {
+    int peak = 0;
+    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+double decibels(int peak) { return 20 * std::log10(std::max(peak, 1) / 32768.0); }
+
+TEST_F(MixHeadroomTest, MusicOffLeavesTheEffectsAndSoundOffLeavesTheMusic) {
+    struct Case {
+        const char* what;
+        float music, sound;
+        bool effects;  // a coin, a sparkle and a customer's praise are played
+        bool heard;
+    };
+    const Case cases[] = {
+        {"music off: the effects and the voice are heard", 0, 1, true, true},
+        {"music off and nothing else: silence, so the music was what it took", 0, 1, false, false},
+        {"sound off: the music is heard", 1, 0, true, true},
+        {"sound and music off: silence, so the effects were what sound took", 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // As stored by the options: the music starts at its volume.
+            engine.store().setInt(tamborly::keys::MusicVolume, static_cast<int>(c.music * 100));
+            engine.store().setInt(tamborly::keys::SoundVolume, static_cast<int>(c.sound * 100));
+            platform::audio::AudioDevice device(platform::audio::AudioDevice::Output::Speakers);
+            ASSERT_TRUE(device.isOpen()) << SDL_GetError();
+            SoundManager& sounds = tamborly::scenes::buildSoundManager(engine);
+            sounds.isMultipleSounds = false;
+            step(2);
+            if (c.effects) {
+                sounds.PlayCoinsPuttingSound();
+                sounds.PlayMegicalSound();
+                sounds.PlayAwsomeSound(0);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            engine.destroy(sounds.object());
+            step();
+            SoundManager::applicationIsQuitting = false;
+        }
+        const std::vector<std::int16_t> samples = samplesOf(output);
+        ASSERT_GT(samples.size(), 22050u) << "the mixer wrote at least a quarter of a second";
+        if (c.heard) {
+            EXPECT_GT(decibels(peakOf(samples)), -30.0);
+        } else {
+            EXPECT_EQ(peakOf(samples), 0) << "not one sample off zero";
+        }
+    }
+}
+
 TEST_F(MixHeadroomTest, TheBusiestMomentStaysBelowMinusOneDecibel) {
     {
         platform::audio::AudioDevice device(platform::audio::AudioDevice::Output::Speakers);
@@ -62,9 +117,7 @@ TEST_F(MixHeadroomTest, TheBusiestMomentStaysBelowMinusOneDecibel) {
     }
     const std::vector<std::int16_t> samples = samplesOf(output);
     ASSERT_GT(samples.size(), 44100u) << "the mixer wrote at least half a second";
-    int peak = 0;
-    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    const double peakDb = 20 * std::log10(std::max(peak, 1) / 32768.0);
+    const double peakDb = decibels(peakOf(samples));
     EXPECT_LT(peakDb, -1.0) << "the sum clips or comes within 1 dB of clipping";
     EXPECT_GT(peakDb, -12.0) << "and it is clearly heard";
 }

@@ -1,10 +1,13 @@
 // The sound manager on its scene object, heard through the mixer on SDL's dummy driver:
-// music at start, mute, one-shots, voices by the customer's voice number, the cream loop,
-// a second copy from a scene, missing clips, and a machine without a sound device.
+// music at start, mute, the music and sound volumes and what the store restores of them,
+// one-shots, voices by the customer's voice number, the cream loop, a second copy from a
+// scene, missing clips, and a machine without a sound device.
 #include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "audio_fixture.hpp"
+#include "platform/settings_store.hpp"
 #include "scene/SoundManagerScene.hpp"
+#include "state/StoredKeys.hpp"
 
 #include <algorithm>
 
@@ -37,7 +40,7 @@ protected:
         return *manager;
     }
     static AudioSource& mainSource(const SoundManager& manager) { return *manager.object().getComponent<AudioSource>(); }
-    static std::vector<AudioClip> oneShots(const SoundManager& manager) { return mainSource(manager).oneShotsPlaying(); }
+    static std::vector<AudioClip> oneShots(const SoundManager& manager) { return manager.oneShotAudioSource->oneShotsPlaying(); }
 };
 
 TEST_F(SoundManagerTest, StartPlaysTheChosenMusicLoopedAndItSurvivesSceneLoads) {
@@ -88,6 +91,65 @@ TEST_F(SoundManagerTest, MuteSilencesMusicOneShotsAndTheLoopAndIsSoundShowsIt) {
     EXPECT_EQ(musicVolume(), 0);
     const auto volumes = soundingChannelVolumes();
     EXPECT_TRUE(std::all_of(volumes.begin(), volumes.end(), [](int v) { return v == 0; })) << volumes.size() << " channels";
+}
+
+TEST_F(SoundManagerTest, MusicSetsTheMusicAloneAndSoundEveryEffectVoiceAndTheLoop) {
+    SoundManager& manager = started();
+    manager.PlayCreamApplySound();
+    manager.setMusicVolume(0);
+    manager.PlayCoinsPuttingSound();
+    manager.PlayAwsomeSound(1);
+    EXPECT_EQ(musicVolume(), 0);
+    EXPECT_EQ(soundingChannelVolumes(), (std::vector<int>{MIX_MAX_VOLUME, MIX_MAX_VOLUME, MIX_MAX_VOLUME})) << "the loop, the effect and the voice";
+
+    manager.setMusicVolume(1);
+    manager.setSoundVolume(0.25f);
+    EXPECT_EQ(musicVolume(), MIX_MAX_VOLUME);
+    EXPECT_EQ(soundingChannelVolumes(), (std::vector<int>{32, 32, 32}));
+    manager.PlayBurgerClickedSound();
+    EXPECT_EQ(soundingChannelVolumes(), (std::vector<int>{32, 32, 32, 32})) << "a new effect starts at the sound volume";
+
+    manager.PlayMuteSound();
+    manager.setSoundVolume(0.5f);
+    EXPECT_EQ(musicVolume(), 0) << "a volume moved while muted stays silent";
+    EXPECT_EQ(soundingChannelVolumes(), (std::vector<int>{0, 0, 0, 0}));
+    manager.PlayUnMuteSound();
+    EXPECT_EQ(soundingChannelVolumes(), (std::vector<int>{64, 64, 64, 64}));
+    EXPECT_EQ(engine.store().getInt(tamborly::keys::MusicVolume), 100);
+    EXPECT_EQ(engine.store().getInt(tamborly::keys::SoundVolume), 50);
+    EXPECT_EQ(engine.store().getInt(tamborly::keys::Muted), 0);
+}
+
+TEST_F(SoundManagerTest, TheStoredSettingsAreTakenAtStartAndAStoreWithoutThemReadsFullSound) {
+    struct Case {
+        const char* store;
+        std::vector<std::pair<const char*, int>> stored;
+        float music, sound;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"a first run, or a store from before the settings", {}, 1, 1, true},
+        {"settings stored", {{tamborly::keys::MusicVolume, 30}, {tamborly::keys::SoundVolume, 70}, {tamborly::keys::Muted, 1}}, 0.3f, 0.7f, false},
+        {"silent music, sound unmuted", {{tamborly::keys::MusicVolume, 0}, {tamborly::keys::Muted, 0}}, 0, 1, true},
+        {"hand-edited past the ends", {{tamborly::keys::MusicVolume, 250}, {tamborly::keys::SoundVolume, -5}, {tamborly::keys::Muted, 7}}, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        engine.setStore(std::make_unique<platform::SettingsStore>(":memory:"));
+        for (const auto& [key, value] : c.stored) engine.store().setInt(key, value);
+        SoundManager& manager = tamborly::scenes::buildSoundManager(engine);
+        step();
+        EXPECT_FLOAT_EQ(manager.musicVolume(), c.music);
+        EXPECT_FLOAT_EQ(manager.soundVolume(), c.sound);
+        EXPECT_EQ(manager.isSound, c.heard);
+        EXPECT_FLOAT_EQ(mainSource(manager).audibleVolume(), c.heard ? c.music : 0);
+        EXPECT_FLOAT_EQ(manager.oneShotAudioSource->audibleVolume(), c.heard ? c.sound : 0);
+        EXPECT_FLOAT_EQ(manager.inGameLoopAudioSource->audibleVolume(), c.heard ? c.sound : 0);
+        engine.destroy(manager.object());
+        step();
+        SoundManager::applicationIsQuitting = false;
+    }
+    EXPECT_EQ(log.count("settings key 'MusicVolume'"), 1u) << "a value past the ends is logged";
 }
 
 TEST_F(SoundManagerTest, ChoosingTheMusicOnlyExchangesTheClip) {

@@ -6,6 +6,9 @@
 #include "customers/CustomerHandler.hpp"
 #include "bot/Route.hpp"
 #include "guide/FirstLevelGuide.hpp"
+#include "kitchen/GamePlay.hpp"
+#include "menus/LeaveLevelConfirmation.hpp"
+#include "menus/PauseMenu.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "scene/CustomerScene.hpp"
 #include "scene/Scenes.hpp"
@@ -130,6 +133,34 @@ TEST_F(BotTest, AtAPersonsPaceEachGestureWaitsAThinkAndTheFingerIsSlower) {
         if (e.type == Type::Up) liftedAt = at;
     }
     EXPECT_GT(gestures, 20);
+}
+
+// Asked whether to leave the level, from the kitchen's home button and from the pause menu (a
+// stray tap on each), the bot stays and plays the level on to its end.
+TEST_F(BotTest, AskedWhetherToLeaveTheLevelItStays) {
+    int asked = 0;
+    int framesAsked = 0;
+    const auto askAgainAfter = [&](double seconds) { return engine.time().unscaledTime > seconds && engine.time().timeScale == 1; };
+    ASSERT_TRUE(playLevel(2, 9, tamborly::bot::kQuickPace, [&] {
+        auto* level = engine.findComponent<tamborly::GamePlay>();
+        if (!level) return;
+        if (asked == 0 && askAgainAfter(20)) {
+            level->MenuButtonClick(nullptr);
+            ++asked;
+        } else if (asked == 1 && askAgainAfter(40)) {
+            engine.broadcast("onPauseButton");
+            auto* pause = engine.findComponent<tamborly::PauseMenu>();
+            ASSERT_NE(pause, nullptr);
+            pause->onMainMenuButton(*pause->object().findChild("MainMenuButton"));
+            ++asked;
+        }
+        const auto* question = engine.findComponent<tamborly::LeaveLevelConfirmation>();
+        framesAsked += question && question->object().activeInHierarchy();
+    })) << "the level never ended";
+    EXPECT_EQ(asked, 2);
+    EXPECT_GT(framesAsked, 2) << "the question was shown";
+    EXPECT_LT(framesAsked, 2 * 60) << "and soon answered";
+    EXPECT_GT(tamborly::GameManager::Instance()->customerServed, 0);
 }
 
 // A topping's dish, the tool that makes it and the first level it may be ordered on.

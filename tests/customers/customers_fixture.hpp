@@ -81,11 +81,11 @@ protected:
         return kinds;
     }
 
-    // The clips the sound manager's main source is playing as one-shots.
+    // The clips the sound manager is playing as one-shots.
     static std::vector<std::string> voicesPlaying() {
         std::vector<std::string> names;
         const SoundManager* sounds = SoundManager::Instance();
-        for (const auto& clip : sounds->object().getComponent<platform::audio::AudioSource>()->oneShotsPlaying()) names.push_back(clip.name);
+        for (const auto& clip : sounds->oneShotAudioSource->oneShotsPlaying()) names.push_back(clip.name);
         return names;
     }
     static std::size_t countPlaying(const std::string& clip) {

@@ -141,14 +141,6 @@ TEST_F(EquipmentTest, TheUpgradesOpenAsAPopupOverTheFrozenLevel) {
     EXPECT_TRUE(level.activeInHierarchy());
 }
 
-TEST_F(EquipmentTest, TheMenuButtonLeavesForTheMainMenu) {
-    openLevel(1);
-    tapOn("MenuButton");
-    step();
-    EXPECT_EQ(tamborly::GameNavigationController::Instance()->NavigationStackPeek(), GameState::MainMenu);
-    EXPECT_EQ(engine.findComponent<GamePlay>(), nullptr);
-}
-
 
 TEST_F(EquipmentTest, AnUpgradeBoughtDuringTheLevelOpensItsPlaceWhenThePopupCloses) {
     openLevel(1);

@@ -115,7 +115,7 @@ protected:
     // The one-shots the sound manager is playing now, newest last.
     std::vector<platform::audio::AudioClip> sounds() {
         SoundManager* manager = SoundManager::Instance();
-        return manager->object().getComponent<platform::audio::AudioSource>()->oneShotsPlaying();
+        return manager->oneShotAudioSource->oneShotsPlaying();
     }
     SoundManager& soundManager() { return *SoundManager::Instance(); }
 

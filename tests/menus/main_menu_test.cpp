@@ -6,7 +6,6 @@
 #include "menus_fixture.hpp"
 #include "platform/links.hpp"
 #include "scene/AdsScene.hpp"
-#include "platform/audio/audio_device.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
@@ -21,7 +20,6 @@ using tamborly::MainMenuPanel;
 
 class MainMenuTest : public tamborly::testing::MenusTest {
 protected:
-    ~MainMenuTest() override { platform::audio::AudioDevice::current().setListenerVolume(1); }
     MainMenuPanel& mainMenu() { return *panel<MainMenuPanel>(GameState::MainMenu); }
 };
 
@@ -109,20 +107,35 @@ TEST_F(MainMenuTest, TheMenuShowsTheBalanceAndTheLevelPlayLeadsOnTo) {
     }
 }
 
-TEST_F(MainMenuTest, TheSoundToggleMutesEverythingAndANewMenuShowsItsScenePicture) {
+TEST_F(MainMenuTest, TheSoundToggleMutesEverythingIsStoredAndEveryMenuShowsTheTrueState) {
+    store().setInt(tamborly::keys::Muted, 1);  // muted in an earlier run
     open();
-    auto& device = platform::audio::AudioDevice::current();
-    tap("SoundButton", &mainMenu().object());
-    EXPECT_EQ(device.listenerVolume(), 0);
-    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_mute");
-    push(GameState::SelectionScene);
-    navigation().PopMenu();
-    step(2);
-    EXPECT_EQ(device.listenerVolume(), 0) << "still muted";
-    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_sound") << "the scene picture until pressed";
-    tap("SoundButton", &mainMenu().object());
-    EXPECT_EQ(device.listenerVolume(), 1);
-    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_sound");
+    const tamborly::SoundManager& sound = *tamborly::SoundManager::Instance();
+    const auto* music = sound.object().getComponent<platform::audio::AudioSource>();
+    EXPECT_FALSE(sound.isSound);
+    EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), "button_mute") << "the first menu shows the stored state";
+
+    struct Step {
+        const char* after;
+        bool tapToggle;
+        bool heard;
+    };
+    const Step steps[] = {{"a tap", true, true}, {"the grid and back", false, true}, {"a second tap", true, false}, {"the grid and back again", false, false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.after);
+        if (s.tapToggle) {
+            tap("SoundButton", &mainMenu().object());
+        } else {
+            push(GameState::SelectionScene);
+            navigation().PopMenu();
+            step(2);
+        }
+        EXPECT_EQ(sound.isSound, s.heard);
+        EXPECT_EQ(music->audibleVolume(), s.heard ? 1 : 0) << "the music";
+        EXPECT_EQ(sound.oneShotAudioSource->audibleVolume(), s.heard ? 1 : 0) << "effects and voices";
+        EXPECT_EQ(store().getInt(tamborly::keys::Muted), s.heard ? 0 : 1);
+        EXPECT_EQ(pictureOf(mainMenu().musicOn.get()), s.heard ? "button_sound" : "button_mute");
+    }
 }
 
 TEST_F(MainMenuTest, MoreGamesIsHiddenUntilAvailableAndThenOpensItsPage) {

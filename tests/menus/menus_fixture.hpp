@@ -115,8 +115,7 @@ protected:
 
     // Whether the sound manager plays `clip` (its path under assets/) as a one-shot now.
     static bool playing(const std::string& clip) {
-        const auto* source = SoundManager::Instance()->object().getComponent<platform::audio::AudioSource>();
-        const auto clips = source->oneShotsPlaying();
+        const auto clips = SoundManager::Instance()->oneShotAudioSource->oneShotsPlaying();
         return std::any_of(clips.begin(), clips.end(), [&](const platform::audio::AudioClip& c) { return c.name == clip; });
     }
 

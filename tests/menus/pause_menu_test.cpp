@@ -1,5 +1,5 @@
 // The pause key and focus loss (only during play), the pause menu's four buttons with the
-// time scale, and the options' volume sliders.
+// time scale, the question before a level is left, and the options' volume sliders.
 #include "kitchen/GamePlay.hpp"
 #include "menus/OptionPanel.hpp"
 #include "menus/PauseMenu.hpp"
@@ -8,8 +8,12 @@
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/widget.hpp"
+#include "state/StoredKeys.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,8 @@ protected:
         manager().gameOver = false;
     }
     platform::SceneObject* pauseMenu() { return find("PauseMenu"); }
+    platform::SceneObject* question() { return find("LeaveLevelPopup"); }
+    std::string timeLeft() { return find("Label", find("Timer"))->getComponent<platform::ui::Label>()->text; }
     void pressBack() {
         runner.pressBack();
         step(2);
@@ -73,9 +79,9 @@ TEST_F(PauseMenuTest, TheKitchensPauseButtonPausesByTouchAndTheClockWaits) {
     tap("PauseButton");
     ASSERT_NE(pauseMenu(), nullptr) << "a tap pauses, no key needed";
     EXPECT_EQ(engine.time().timeScale, 0);
-    const std::string shown = find("Label", find("Timer"))->getComponent<platform::ui::Label>()->text;
+    const std::string shown = timeLeft();
     runner.runFor(5);
-    EXPECT_EQ(find("Label", find("Timer"))->getComponent<platform::ui::Label>()->text, shown) << "the time left waits";
+    EXPECT_EQ(timeLeft(), shown) << "the time left waits";
     tap("ResumeButton", pauseMenu());
     EXPECT_EQ(engine.time().timeScale, 1);
 
@@ -103,41 +109,111 @@ TEST_F(PauseMenuTest, ResumeRestartAndMainMenuRunTheClockAgain) {
 
     pressBack();
     tap("MainMenuButton", pauseMenu());
+    tap("LeaveButton", question());
     EXPECT_EQ(pauseMenu(), nullptr);
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
 }
 
-TEST_F(PauseMenuTest, OptionsKeepTheLevelFrozenAndTheirSlidersSetTheVolumes) {
+// Both ways home, the pause menu's and the kitchen's own button, ask first; STAY goes back to
+// where the player was, LEAVE to the main menu.
+TEST_F(PauseMenuTest, HomeAsksBeforeTheLevelIsLeftAndStayGoesBackToWhereThePlayerWas) {
+    struct Case {
+        const char* from;
+        std::function<void()> goHome;
+        bool pauseMenuAfterStay;
+        float timeScaleAfterStay;
+    };
+    const Case cases[] = {
+        {"the pause menu", [&] { pressBack(); tap("MainMenuButton", pauseMenu()); }, true, 0},
+        {"the kitchen's home button", [&] { tap("MenuButton", find("Hud")); }, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        play(3);
+        runner.runFor(6);  // the level's timer runs
+        const auto* level = panel<tamborly::BasePanel>(GameState::GamePlay);
+        c.goHome();
+        ASSERT_NE(question(), nullptr) << "the player is asked";
+        EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay) << "nothing is left yet";
+        EXPECT_EQ(engine.time().timeScale, 0) << "the level waits for the answer";
+        const std::string shown = timeLeft();
+        runner.runFor(4);
+        EXPECT_EQ(timeLeft(), shown);
+        pressBack();
+        EXPECT_EQ(engine.time().timeScale, 0) << "the back key leaves the question as it is";
+
+        tap("StayButton", question());
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_EQ(pauseMenu() != nullptr, c.pauseMenuAfterStay);
+        EXPECT_EQ(engine.time().timeScale, c.timeScaleAfterStay);
+        EXPECT_EQ(panel<tamborly::BasePanel>(GameState::GamePlay), level) << "the same level goes on";
+
+        c.goHome();
+        tap("LeaveButton", question());
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_EQ(pauseMenu(), nullptr);
+        EXPECT_EQ(engine.time().timeScale, 1);
+        EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
+    }
+}
+
+TEST_F(PauseMenuTest, TheQuestionTakesThePauseMenusPlaceAndItsAnswersAreThumbSized) {
+    play();
+    pressBack();
+    tap("MainMenuButton", pauseMenu());
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(pauseMenu(), nullptr) << "one popup at a time";
+    engine.broadcast("onFocusLost");
+    step();
+    EXPECT_EQ(pauseMenu(), nullptr) << "nor does the pause menu come back under it";
+    for (const char* answer : {"LeaveButton", "StayButton"}) {
+        const platform::SceneObject* button = find(answer, question());
+        ASSERT_NE(button, nullptr) << answer;
+        const auto* look = button->getComponent<platform::ui::Widget>();
+        EXPECT_GE(std::min(look->width, look->height) * button->localScale.x, 48) << answer;
+    }
+}
+
+TEST_F(PauseMenuTest, OptionsKeepTheLevelFrozenAndTheirSlidersSetAndStoreTheVolumes) {
+    store().setInt(tamborly::keys::SoundVolume, 40);  // from an earlier run
     play();
     pressBack();
     tap("OptionButton", pauseMenu());
     platform::SceneObject* options = find("OptionPanel");
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(engine.time().timeScale, 0);
-    auto& panel = *options->getComponent<tamborly::OptionPanel>();
-    ASSERT_TRUE(panel.musicSource && panel.soundSource);
-    EXPECT_EQ(panel.musicSource.get(), tamborly::SoundManager::Instance()->object().getComponent<platform::audio::AudioSource>());
-    EXPECT_EQ(panel.soundSource.get(), tamborly::SoundManager::Instance()->inGameLoopAudioSource.get());
+    const auto thumbs = [&] {
+        return std::pair{find("MUSICSlider", options)->getComponent<platform::ui::Slider>()->value(),
+                         find("SOUNDSlider", options)->getComponent<platform::ui::Slider>()->value()};
+    };
+    EXPECT_EQ(thumbs(), (std::pair{1.0f, 0.4f})) << "the popup opens on the stored volumes";
 
-    // Drag each thumb along its 380 px track: the left end is 0, the right end 1.
+    // Drag from each track's middle along its 380 px: the left end is 0, the right end 1.
+    const tamborly::SoundManager& sound = *tamborly::SoundManager::Instance();
     struct Case {
         const char* slider;
         float toX;
         float music, sound;
+        int storedMusic, storedSound;
     };
-    for (const Case& c : {Case{"MUSICSlider", -95, 0.25f, 1}, Case{"SOUNDSlider", 190, 0.25f, 1}, Case{"SOUNDSlider", -400, 0.25f, 0}}) {
+    const Case cases[] = {{"MUSICSlider", -95, 0.25f, 0.4f, 25, 40}, {"SOUNDSlider", 190, 0.25f, 1, 25, 100}, {"SOUNDSlider", -400, 0.25f, 0, 25, 0}};
+    for (const Case& c : cases) {
         const platform::SceneObject* track = find(c.slider, options);
         const platform::Vec3 at = platform::ui::worldToCanvas(track->worldPosition());
         runner.drag(at.x, at.y, at.x + c.toX, at.y);
         step();
-        EXPECT_FLOAT_EQ(panel.musicSource->volume(), c.music) << c.slider;
-        EXPECT_FLOAT_EQ(panel.soundSource->volume(), c.sound) << c.slider;
+        EXPECT_FLOAT_EQ(sound.musicVolume(), c.music) << c.slider;
+        EXPECT_FLOAT_EQ(sound.soundVolume(), c.sound) << c.slider;
+        EXPECT_EQ(store().getInt(tamborly::keys::MusicVolume), c.storedMusic) << c.slider;
+        EXPECT_EQ(store().getInt(tamborly::keys::SoundVolume), c.storedSound) << c.slider;
     }
     tap("OkButton", options);
     EXPECT_EQ(find("OptionPanel"), nullptr);
     EXPECT_NE(pauseMenu(), nullptr) << "back to the pause menu";
     EXPECT_EQ(engine.time().timeScale, 0);
+    tap("OptionButton", pauseMenu());
+    EXPECT_EQ(thumbs(), (std::pair{0.25f, 0.0f})) << "opened again, it shows what was set";
 }
 
 TEST_F(PauseMenuTest, LosingFocusPausesDuringPlayAndCommitsTheStoreAlways) {

@@ -1,15 +1,14 @@
-// PauseLayer.cpp - the pause layer the main scene holds: the pause key, the pause menu and its
-// options popup with the music and sound sliders.
+// PauseLayer.cpp - the pause layer the main scene holds: the pause key, the pause menu, its
+// options popup with the music and sound sliders, and the question before a level is left.
 #include "scene/MenuPanels.hpp"
 #include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
-#include "audio/SoundManager.hpp"
+#include "menus/LeaveLevelConfirmation.hpp"
 #include "menus/OptionPanel.hpp"
 #include "menus/PauseMenu.hpp"
 #include "menus/PopupSound.hpp"
 #include "menus/Pausetest.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/slider.hpp"
 #include "visual/PanelTransition.hpp"
@@ -25,12 +24,14 @@ using platform::SceneObject;
 using parts::child;
 using parts::picture;
 using parts::button;
+using parts::wideButton;
 using menus::pictureChild;
 using menus::label;
 using menus::to;
 using menus::popupFrame;
 using depths::menus::kPauseDepth;
 using depths::menus::kOptionsDepth;
+using depths::menus::kConfirmDepth;
 
 // A labelled slider of the options popup; fires `method` on the popup when it moves.
 SceneObject& volumeSlider(SceneObject& options, const char* title, float y, const char* method, int depth) {
@@ -40,8 +41,7 @@ SceneObject& volumeSlider(SceneObject& options, const char* title, float y, cons
     auto& slider = track.addComponent<platform::ui::Slider>();
     slider.length = 380;
     slider.thumb = pictureChild(track, "Thumb", {}, "slider_thumb", depth + 1);
-    slider.setValue(1);  // the sources start at full volume
-    slider.onChange = to(options, method);
+    slider.onChange = to(options, method);  // the popup shows the stored volumes as it opens
     return track;
 }
 
@@ -55,14 +55,23 @@ SceneObject& buildOptions(SceneObject& parent) {
     panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
     panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
     button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f);
-    // Music and every one-shot ride the sound manager's main source; the sound slider drives
-    // its second source, the extra kitchen loop.
-    if (SoundManager* sound = options.engine().findComponent<SoundManager>()) {
-        panel.musicSource = sound->object().getComponent<platform::audio::AudioSource>();
-        panel.soundSource = sound->inGameLoopAudioSource;
-    }
     options.setActive(false);
     return options;
+}
+
+// Brown ink on the cream panel (9:1), the deepest dark on both buttons (6:1 and more); STAY,
+// the safe answer, is the green one.
+LeaveLevelConfirmation& buildLeaveQuestion(SceneObject& parent) {
+    constexpr int d = kConfirmDepth;
+    SceneObject& popup = child(parent, "LeaveLevelPopup");
+    auto& question = popup.addComponent<LeaveLevelConfirmation>();
+    popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, "LEAVE LEVEL?", d);
+    label(popup, "Message", {0, 50, 0}, "This level's coins and stars", 30, d + 3);
+    label(popup, "Message2", {0, 8, 0}, "will be lost.", 30, d + 3);
+    wideButton(popup, "LeaveButton", {-140, -95, 0}, "button_wide_orange", "LEAVE", d + 3, to(popup, "onLeaveButton"), 0.9f, parts::kDeepInk);
+    wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(popup, "onStayButton"), 0.9f, parts::kDeepInk);
+    popup.setActive(false);
+    return question;
 }
 
 SceneObject& buildPauseMenu(SceneObject& parent) {
@@ -93,7 +102,15 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
     return menu;
 }
 
-void buildPauseLayer(SceneObject& layer) { layer.addComponent<Pausetest>().pausepanel = buildPauseMenu(layer); }
+void buildPauseLayer(SceneObject& layer) {
+    SceneObject& menu = buildPauseMenu(layer);
+    LeaveLevelConfirmation& question = buildLeaveQuestion(layer);
+    question.pauseMenu = menu;
+    menu.getComponent<PauseMenu>()->leaveConfirmation = question;
+    auto& key = layer.addComponent<Pausetest>();
+    key.pausepanel = menu;
+    key.leaveConfirmation = question;
+}
 
 }  // namespace
 
