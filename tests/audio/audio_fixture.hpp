@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -42,7 +43,10 @@ protected:
         }
         return volumes;
     }
-    static int musicVolume() { return Mix_VolumeMusic(-1); }
+    // The music track's and the channels' master volume as the sources and the listener set
+    // them, before the device's headroom.
+    static int musicVolume() { return static_cast<int>(std::lround(Mix_VolumeMusic(-1) / platform::audio::AudioDevice::kMixHeadroom)); }
+    static int masterVolume() { return static_cast<int>(std::lround(Mix_MasterVolume(-1) / platform::audio::AudioDevice::kMixHeadroom)); }
 
     std::unique_ptr<platform::audio::AudioDevice> device;
 };

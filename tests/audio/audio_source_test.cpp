@@ -214,7 +214,7 @@ TEST_F(DeviceTest, MuteVolumeAndTheListenerReachTheMixer) {
     EXPECT_EQ(soundingChannelVolumes(), (std::vector<int>{64, 64}));
 
     device->setListenerVolume(0.5f);
-    EXPECT_EQ(Mix_MasterVolume(-1), 64);
+    EXPECT_EQ(masterVolume(), 64);
     EXPECT_EQ(musicVolume(), 32) << "the music track takes the listener volume too";
     EXPECT_FLOAT_EQ(source.audibleVolume(), 0.25f);
     device->setListenerVolume(0);
@@ -223,7 +223,7 @@ TEST_F(DeviceTest, MuteVolumeAndTheListenerReachTheMixer) {
     device.reset();
     device = std::make_unique<platform::audio::AudioDevice>(Output::Speakers);
     ASSERT_TRUE(device->isOpen());
-    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "a device opened again hears at its own listener volume, not the last one's";
+    EXPECT_EQ(masterVolume(), MIX_MAX_VOLUME) << "a device opened again hears at its own listener volume, not the last one's";
 }
 
 TEST(OggLengthTest, DamagedFilesAreToldApart) {

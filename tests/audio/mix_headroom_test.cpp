@@ -1,10 +1,12 @@
 // The mixer's real output (SDL's disk driver) under the sound manager of the game's scene.
 // At a level's busiest (the music, a customer's praise, the coin put down and the sparkle of
 // the pile tapped twice: the tap and the coin's flight, all at once) it stays below -1 dBFS
-// and is clearly heard. The MUSIC volume silences the music alone, the SOUND volume the
-// effects and voices alone.
+// and is clearly heard; a pile-up far past it is turned down by the limiter, and a lone sound
+// keeps its level. The MUSIC volume silences the music alone, the SOUND volume the effects
+// and voices alone.
 #include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
+#include "platform/assets.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/settings_store.hpp"
 #include "scene/SoundManagerScene.hpp"
@@ -12,6 +14,7 @@
 #include "support/engine_fixture.hpp"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
@@ -97,6 +100,54 @@ TEST_F(MixHeadroomTest, MusicOffLeavesTheEffectsAndSoundOffLeavesTheMusic) {
             EXPECT_GT(decibels(peakOf(samples)), -30.0);
         } else {
             EXPECT_EQ(peakOf(samples), 0) << "not one sample off zero";
+        }
+    }
+}
+
+// A dozen loud effects at once over the music, far past what the gains are set for: the
+// limiter turns the moment down instead of letting it clip. A lone effect comes out at its
+// own level, neither lowered by the mixer's headroom nor touched by the limiter.
+TEST_F(MixHeadroomTest, APileUpIsTurnedDownUnderTheCeilingAndALoneSoundKeepsItsLevel) {
+    struct Case {
+        const char* what;
+        std::vector<void (SoundManager::*)()> play;
+        int music;  // percent
+    };
+    const Case cases[] = {
+        {"a lone tick", {&SoundManager::PlayClockTickSound}, 0},
+        {"a pile-up",
+         {&SoundManager::PlayBurgerClickedSound, &SoundManager::PlayDustbinSound, &SoundManager::PlayServeSound, &SoundManager::PlayFriesSound,
+          &SoundManager::PlayMegicalSound, &SoundManager::PlayCoinsPuttingSound, &SoundManager::PlayTomatoSound, &SoundManager::PlayKetchupSound,
+          &SoundManager::PlayBurgerReadySound, &SoundManager::PlayBurgerPattySound, &SoundManager::PlayCabbageSound, &SoundManager::PlayIAPSucessSound},
+         100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int lonePeak = 0;  // the tick's own loudest sample, as the mixer decodes it
+        {
+            engine.store().setInt(tamborly::keys::MusicVolume, c.music);
+            platform::audio::AudioDevice device(platform::audio::AudioDevice::Output::Speakers);
+            ASSERT_TRUE(device.isOpen()) << SDL_GetError();
+            Mix_Chunk* tick = Mix_LoadWAV(platform::assets::find("sounds/tick.ogg").string().c_str());
+            ASSERT_NE(tick, nullptr);
+            const auto* decoded = reinterpret_cast<const std::int16_t*>(tick->abuf);
+            lonePeak = peakOf(std::vector<std::int16_t>(decoded, decoded + tick->alen / sizeof(std::int16_t)));
+            Mix_FreeChunk(tick);
+            SoundManager& sounds = tamborly::scenes::buildSoundManager(engine);
+            sounds.isMultipleSounds = false;
+            step(2);
+            for (const auto play : c.play) (sounds.*play)();
+            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+            engine.destroy(sounds.object());
+            step();
+            SoundManager::applicationIsQuitting = false;
+        }
+        const int peak = peakOf(samplesOf(output));
+        if (c.play.size() == 1) {
+            EXPECT_NEAR(decibels(peak), decibels(lonePeak), 0.2) << "a lone sound at its own level";
+        } else {
+            EXPECT_LT(decibels(peak), -1.0) << "the pile-up clips or comes within 1 dB of clipping";
+            EXPECT_GT(decibels(peak), -3.0) << "turned down to the ceiling, not far under it";
         }
     }
 }

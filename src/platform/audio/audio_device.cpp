@@ -1,5 +1,6 @@
-// audio_device.cpp - SDL2_mixer behind the device: 44.1 kHz stereo, 32 channels, and the
-// clips cached by name (their length always, their decoded sound once the device is open).
+// audio_device.cpp - SDL2_mixer behind the device: 44.1 kHz stereo, 32 channels, the peak
+// limiter after the mix, and the clips cached by name (their length always, their decoded
+// sound once the device is open).
 #include "platform/audio/audio_device.hpp"
 
 #include "platform/assets.hpp"
@@ -26,6 +27,8 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferSamples = 1024;  // about 23 ms of latency
 
 int toMixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+constexpr float kFullScale = 32767;
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -73,6 +76,28 @@ private:
     bool musicTried_ = false;
 };
 
+// The peak limiter over the mixed 16-bit frames: each frame is made up by the headroom and
+// multiplied by a gain that drops at once to what keeps the frame's loudest channel at the
+// ceiling, and climbs back to 1 over the release time. State of the audio thread only.
+struct AudioDevice::Limiter {
+    int channels = kOutputChannels;
+    float releasePerFrame = 1.0f / (kReleaseSeconds * kSampleRate);
+    float gain = 1;
+
+    static void run(void* self, Uint8* stream, int bytes) { static_cast<Limiter*>(self)->limit(reinterpret_cast<Sint16*>(stream), bytes); }
+
+    void limit(Sint16* samples, int bytes) {
+        const int frames = bytes / static_cast<int>(sizeof(Sint16)) / channels;
+        for (int f = 0; f < frames; ++f) {
+            Sint16* frame = samples + f * channels;
+            float peak = 0;
+            for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(frame[c] / (kFullScale * kMixHeadroom)));
+            gain = std::min(peak > kCeiling ? kCeiling / peak : 1.0f, gain + releasePerFrame);
+            for (int c = 0; c < channels; ++c) frame[c] = static_cast<Sint16>(std::lround(frame[c] / kMixHeadroom * gain));
+        }
+    }
+};
+
 AudioDevice::AudioDevice(Output output) : AudioDevice(output, FallbackTag{}) {
     previous_ = latestDevice;
     latestDevice = this;
@@ -88,6 +113,7 @@ AudioDevice::~AudioDevice() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     clips_.clear();  // chunks and music are freed before the mixer closes
     Mix_CloseAudio();
     Mix_Quit();
@@ -118,9 +144,27 @@ bool AudioDevice::openSpeakers() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
-    Mix_MasterVolume(toMixVolume(listenerVolume_));  // the mixer keeps the last device's across a reopen
+    startLimiter();
+    Mix_MasterVolume(toMixVolume(headroom_ * listenerVolume_));  // the mixer keeps the last device's across a reopen
     log::info("sound device open (driver '{}')", SDL_GetCurrentAudioDriver());
     return true;
+}
+
+// The mixer keeps the 16-bit samples it was asked for; its rate and channel count may differ.
+void AudioDevice::startLimiter() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (format != AUDIO_S16SYS) {
+        log::warning("the mixer runs in sample format {:#x}, not 16-bit; its peaks are not limited", format);
+        return;
+    }
+    headroom_ = kMixHeadroom;
+    limiter_ = std::make_unique<Limiter>();
+    limiter_->channels = std::max(channels, 1);
+    limiter_->releasePerFrame = 1.0f / (kReleaseSeconds * static_cast<float>(std::max(frequency, 1)));
+    Mix_SetPostMix(&Limiter::run, limiter_.get());
 }
 
 AudioDevice::LoadedClip* AudioDevice::load(const AudioClip& clip) {
@@ -155,7 +199,7 @@ std::optional<double> AudioDevice::length(const AudioClip& clip) {
 void AudioDevice::setListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (!open_) return;
-    Mix_MasterVolume(toMixVolume(listenerVolume_));  // channels; the music track has its own
+    Mix_MasterVolume(toMixVolume(headroom_ * listenerVolume_));  // channels; the music track has its own
     applyMusicVolume();
 }
 
@@ -193,7 +237,7 @@ void AudioDevice::halt(int channel, Owner owner) {
     channelOwners_[static_cast<std::size_t>(channel)] = 0;
 }
 
-void AudioDevice::applyMusicVolume() const { Mix_VolumeMusic(toMixVolume(musicGain_ * listenerVolume_)); }
+void AudioDevice::applyMusicVolume() const { Mix_VolumeMusic(toMixVolume(headroom_ * musicGain_ * listenerVolume_)); }
 
 void AudioDevice::playMusic(const AudioClip& clip, bool loop, float gain, Owner owner) {
     if (!open_) return;

@@ -1,9 +1,9 @@
 // audio_device.hpp - the sound output over SDL2_mixer, opened once by the program: mixing
 // channels for clips, the one streamed music track, the listener volume, and the clips
-// loaded by name. A device that is silent (headless runs) or could not open (a server, a
-// machine without sound) plays nothing but still measures clips, so audio sources keep
-// the same state with or without sound. The mixing runs on SDL's audio thread; every call
-// here is made from the main thread.
+// loaded by name, and a peak limiter after the mix. A device that is silent (headless runs)
+// or could not open (a server, a machine without sound) plays nothing but still measures
+// clips, so audio sources keep the same state with or without sound. The mixing and the
+// limiter run on SDL's audio thread; every call here is made from the main thread.
 #pragma once
 
 #include "platform/audio/audio_clip.hpp"
@@ -26,6 +26,12 @@ public:
     };
     using Owner = std::uint64_t;  // the audio source a channel plays for; 0: nobody
     static constexpr int kChannels = 32;  // sounds mixed at once; a sound beyond them is dropped
+    // Everything is mixed this far under full scale (6 dB), so that sounds piling up do not
+    // clip inside the mixer; a peak limiter after the mix makes the level up again and holds
+    // every sample at kCeiling or under: a moment that would clip is turned down instead.
+    static constexpr float kMixHeadroom = 0.5f;
+    static constexpr float kCeiling = 0.85f;          // of full scale: -1.4 dBFS
+    static constexpr float kReleaseSeconds = 0.15f;   // the limiter's way back to full gain
 
     // Speakers that cannot open log one warning; the game goes on silent.
     explicit AudioDevice(Output output);
@@ -65,13 +71,17 @@ private:
     struct FallbackTag {};
     AudioDevice(Output output, FallbackTag);
 
+    struct Limiter;
     bool openSpeakers();
+    void startLimiter();
     LoadedClip* load(const AudioClip& clip);
     int freeChannel() const;
     bool owns(int channel, Owner owner) const;
     void applyMusicVolume() const;
 
     bool open_ = false;
+    std::unique_ptr<Limiter> limiter_;  // read by the audio thread while the device is open
+    float headroom_ = 1;                // kMixHeadroom while the limiter makes it up
     float listenerVolume_ = 1;
     std::map<std::string, std::unique_ptr<LoadedClip>, std::less<>> clips_;  // null: missing or damaged
     std::vector<Owner> channelOwners_;
