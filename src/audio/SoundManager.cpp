@@ -2,32 +2,14 @@
 // the player's sound settings in the store.
 #include "audio/SoundManager.hpp"
 
+#include "audio/SoundSettings.hpp"
 #include "platform/engine.hpp"
-#include "platform/settings_store.hpp"
-#include "state/StoredKeys.hpp"
-#include "state/StoredRange.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tamborly {
 
 using platform::audio::AudioSource;
-
-namespace {
-
-constexpr int kFullPercent = 100;  // volumes are stored as whole percents
-
-// A store without the key (a first run, or one from before the game kept its volumes) reads
-// full volume.
-float storedVolume(const platform::SettingsStore& store, const char* key) {
-    if (!store.hasKey(key)) return 1;
-    return static_cast<float>(storedInRange(store, key, 0, kFullPercent)) / kFullPercent;
-}
-
-int percentOf(float volume) { return static_cast<int>(std::lround(volume * kFullPercent)); }
-
-}  // namespace
 
 // ---- lifecycle ----
 
@@ -101,10 +83,10 @@ void SoundManager::StopInGameLoop() {
 // ---- the player's settings ----
 
 void SoundManager::restoreSettings() {
-    const platform::SettingsStore& store = engine().store();
-    musicVolume_ = storedVolume(store, keys::MusicVolume);
-    soundVolume_ = storedVolume(store, keys::SoundVolume);
-    if (store.hasKey(keys::Muted)) isSound = storedInRange(store, keys::Muted, 0, 1) == 0;
+    const SoundSettings stored = SoundSettings::stored(engine().store());
+    musicVolume_ = stored.music;
+    soundVolume_ = stored.sound;
+    if (stored.muted) isSound = !*stored.muted;
 }
 
 void SoundManager::applySoundSwitch() {
@@ -119,7 +101,7 @@ void SoundManager::applyVolumes() {
     if (AudioSource* loop = inGameLoopAudioSource.get()) loop->setVolume(soundVolume_);
 }
 
-void SoundManager::storeMute() { engine().store().setInt(keys::Muted, isSound ? 0 : 1); }
+void SoundManager::storeMute() { SoundSettings::storeMuted(engine().store(), !isSound); }
 
 void SoundManager::PlayMuteSound() {
     isSound = false;
@@ -136,13 +118,13 @@ void SoundManager::PlayUnMuteSound() {
 void SoundManager::setMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     applyVolumes();
-    engine().store().setInt(keys::MusicVolume, percentOf(musicVolume_));
+    SoundSettings::storeMusic(engine().store(), musicVolume_);
 }
 
 void SoundManager::setSoundVolume(float volume) {
     soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
     applyVolumes();
-    engine().store().setInt(keys::SoundVolume, percentOf(soundVolume_));
+    SoundSettings::storeSound(engine().store(), soundVolume_);
 }
 
 // ---- one-shots ----

@@ -54,7 +54,7 @@ public:
     void unlockFries();
     void unlockColaCups();
     void showToppingTools();  // sent by the level driver once it has set the topping counts
-    void MenuButtonClick(platform::SceneObject* button);  // home, once the player confirms
+    void MenuButtonClick(platform::SceneObject* button);  // home: the player is asked first
     void UnlockingPopUP(platform::SceneObject* button);
     // Upgrades bought while the level runs: the stored levels loaded again, and each newly
     // opened place pops; new cup places are filled.

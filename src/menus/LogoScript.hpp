@@ -1,5 +1,6 @@
 // LogoScript.hpp - the splash: shows the logo animation and, 2 s (scaled) after it starts,
-// replaces the splash scene with the main scene. The animation calls playSlideIn/playHaha.
+// replaces the splash scene with the main scene. The animation calls playSlideIn/playHaha,
+// heard at the stored sound volume, or not at all while the game is muted.
 #pragma once
 
 #include "platform/audio/audio_clip.hpp"

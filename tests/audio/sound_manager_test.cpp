@@ -95,6 +95,7 @@ TEST_F(SoundManagerTest, MuteSilencesMusicOneShotsAndTheLoopAndIsSoundShowsIt) {
 
 TEST_F(SoundManagerTest, MusicSetsTheMusicAloneAndSoundEveryEffectVoiceAndTheLoop) {
     SoundManager& manager = started();
+    manager.creamApplySound = kLoop;
     manager.PlayCreamApplySound();
     manager.setMusicVolume(0);
     manager.PlayCoinsPuttingSound();

@@ -7,11 +7,15 @@
 #include "platform/links.hpp"
 #include "scene/AdsScene.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/settings_store.hpp"
 #include "platform/trigger_world.hpp"
 #include "platform/ui/tween.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,32 @@ TEST_F(MainMenuTest, TheSplashLoadsTheMainSceneTwoSecondsAfterItStarts) {
     EXPECT_EQ(engine.sceneName(), "UIScene");
     EXPECT_EQ(find("Splash"), nullptr);
     EXPECT_NE(panel<MainMenuPanel>(GameState::MainMenu), nullptr);
+}
+
+// The splash sounds before the sound manager is made: it still hears the stored settings.
+TEST_F(MainMenuTest, TheSplashsSoundsTakeTheStoredVolumeAndMute) {
+    struct Case {
+        const char* store;
+        std::vector<std::pair<const char*, int>> stored;
+        float heardAt;
+    };
+    const Case cases[] = {
+        {"a first run", {}, 1},
+        {"sound at 40 %", {{tamborly::keys::SoundVolume, 40}, {tamborly::keys::MusicVolume, 0}}, 0.4f},
+        {"muted from the main menu", {{tamborly::keys::SoundVolume, 40}, {tamborly::keys::Muted, 1}}, 0},
+    };
+    tamborly::scenes::registerSplash(engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        engine.setStore(std::make_unique<platform::SettingsStore>(":memory:"));
+        for (const auto& [key, value] : c.stored) store().setInt(key, value);
+        engine.loadScene(tamborly::scenes::SplashScene);
+        step();
+        runner.runFor(0.3);  // the backdrop has faded in: the slide-in sound plays
+        const auto* source = find("Splash")->getComponent<platform::audio::AudioSource>();
+        ASSERT_FALSE(source->oneShotsPlaying().empty());
+        EXPECT_FLOAT_EQ(source->audibleVolume(), c.heardAt);
+    }
 }
 
 TEST_F(MainMenuTest, StartUpTurnsThePauseKeyOffAndStartsTheMenuMusic) {
