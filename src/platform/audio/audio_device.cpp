@@ -78,11 +78,12 @@ private:
 
 // The peak limiter over the mixed 16-bit frames: each frame is made up by the headroom and
 // multiplied by a gain that drops at once to what keeps the frame's loudest channel at the
-// ceiling, and climbs back to 1 over the release time. State of the audio thread only.
+// ceiling, and eases back towards 1 with the release time as its time constant: slowly enough
+// that it does not ripple with the wave's own peaks. State of the audio thread only.
 struct AudioDevice::Limiter {
-    int channels = kOutputChannels;
-    float releasePerFrame = 1.0f / (kReleaseSeconds * kSampleRate);
-    float gain = 1;
+    Limiter(int channelCount, int frequency)
+        : channels(std::max(channelCount, 1)),
+          releaseStep(1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(std::max(frequency, 1))))) {}
 
     static void run(void* self, Uint8* stream, int bytes) { static_cast<Limiter*>(self)->limit(reinterpret_cast<Sint16*>(stream), bytes); }
 
@@ -92,10 +93,14 @@ struct AudioDevice::Limiter {
             Sint16* frame = samples + f * channels;
             float peak = 0;
             for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(frame[c] / (kFullScale * kMixHeadroom)));
-            gain = std::min(peak > kCeiling ? kCeiling / peak : 1.0f, gain + releasePerFrame);
+            gain = std::min(peak > kCeiling ? kCeiling / peak : 1.0f, gain + (1.0f - gain) * releaseStep);
             for (int c = 0; c < channels; ++c) frame[c] = static_cast<Sint16>(std::lround(frame[c] / kMixHeadroom * gain));
         }
     }
+
+    int channels;
+    float releaseStep;  // the share of the way back to 1 made in one frame
+    float gain = 1;
 };
 
 AudioDevice::AudioDevice(Output output) : AudioDevice(output, FallbackTag{}) {
@@ -161,9 +166,7 @@ void AudioDevice::startLimiter() {
         return;
     }
     headroom_ = kMixHeadroom;
-    limiter_ = std::make_unique<Limiter>();
-    limiter_->channels = std::max(channels, 1);
-    limiter_->releasePerFrame = 1.0f / (kReleaseSeconds * static_cast<float>(std::max(frequency, 1)));
+    limiter_ = std::make_unique<Limiter>(channels, frequency);
     Mix_SetPostMix(&Limiter::run, limiter_.get());
 }
 

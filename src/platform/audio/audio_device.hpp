@@ -31,7 +31,7 @@ public:
     // every sample at kCeiling or under: a moment that would clip is turned down instead.
     static constexpr float kMixHeadroom = 0.5f;
     static constexpr float kCeiling = 0.85f;          // of full scale: -1.4 dBFS
-    static constexpr float kReleaseSeconds = 0.15f;   // the limiter's way back to full gain
+    static constexpr float kReleaseSeconds = 0.15f;   // the time constant of the limiter's way back to full gain
 
     // Speakers that cannot open log one warning; the game goes on silent.
     explicit AudioDevice(Output output);
