@@ -231,16 +231,16 @@ TEST_F(LevelEndTest, TheStoresLogIsEmptiedAtTheLevelEnd) {
     const std::filesystem::path file = folder / "progress.db";
     engine.setStore(std::make_unique<platform::SettingsStore>(file.string()));
     CustomerHandler& driver = openLevel(1);
-    const std::string log = file.string() + "-wal";
+    const std::string storeLog = file.string() + "-wal";
     for (int commit = 0; commit < 200; ++commit) {  // a coin booked each second of a long level
         engine.store().setInt(keys::PlayerScore, commit);
         engine.store().save();
     }
-    ASSERT_GT(std::filesystem::file_size(log), 200u * 1024);
+    ASSERT_GT(std::filesystem::file_size(storeLog), 200u * 1024);
     driver.customerCounter = driver.maxCutomer;
     runner.runUntil([&] { return resultsShown(); }, 10);
     ASSERT_TRUE(resultsShown());
-    EXPECT_LT(std::filesystem::file_size(log), 16u * 1024);
+    EXPECT_LT(std::filesystem::file_size(storeLog), 16u * 1024);
     std::filesystem::remove_all(folder);
 }
 

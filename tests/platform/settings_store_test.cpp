@@ -511,7 +511,7 @@ TEST_F(SettingsStoreTest, FileOpenedLateKeepsItsProgressAndGainsThePlaySinceStar
         if (key == "coins" || key == "xp") return SettingsStore::LateMerge::Add;
         if (key == "lock" || key == "stars") return SettingsStore::LateMerge::Highest;
         return SettingsStore::LateMerge::Latest;
-    }};
+    }, {}};
     for (const LateOpening& opening : kLateOpenings) {
         SCOPED_TRACE(opening.name);
         clearLog();
