@@ -14,7 +14,12 @@ namespace {
 constexpr int kLevels = 50;
 constexpr int kMostStars = 3;
 
-std::string holds(std::string_view key, int value) { return "'" + std::string(key) + "' holds " + std::to_string(value); }
+// Built by appending: the compiler's overlap check misreads the same as one sum of strings.
+std::string holds(std::string_view key, int value) {
+    std::string text{"'"};
+    text.append(key).append("' holds ").append(std::to_string(value));
+    return text;
+}
 
 }  // namespace
 
