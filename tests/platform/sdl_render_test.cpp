@@ -288,6 +288,31 @@ TEST_F(SdlRenderTest, SteadyFramesRasteriseNothingAndOnlyNewTextRendersAgain) {
     EXPECT_EQ(canvas->scene().rasterisations(), made + 1);
 }
 
+// A scale tween: the picture grows every frame for a second, then holds its size (with the
+// browser's resize interval; by default every size is rasterised as it is drawn).
+TEST_F(SdlRenderTest, PictureChangingSizeIsRasterisedNowAndThenAndCrispOnceItHolds) {
+    constexpr std::size_t kInterval = 8;
+    canvas->scene().setPictureResizeInterval(kInterval);
+    ui::Widget& w = widget("red", {}, 100, 100);
+    step();
+    const std::size_t made = canvas->scene().rasterisations();
+    for (int frame = 1; frame <= 60; ++frame) {
+        w.width = w.height = 100.0f + static_cast<float>(frame);
+        step();
+        EXPECT_EQ(px(640 - 50 - frame / 2 + 1, 360), kRed) << "frame " << frame << ": drawn at its size, scaled";
+        EXPECT_EQ(px(640 - 50 - frame / 2 - 2, 360), kBlack) << "frame " << frame;
+    }
+    const std::size_t duringTween = canvas->scene().rasterisations() - made;
+    EXPECT_LE(duringTween, 60 / kInterval + 1);
+    EXPECT_GE(duringTween, 60 / kInterval - 1);
+    step(static_cast<int>(kInterval));
+    const std::size_t settled = canvas->scene().rasterisations();
+    step(60);
+    EXPECT_EQ(canvas->scene().rasterisations(), settled) << "a size that holds is rasterised once, then kept";
+    EXPECT_EQ(px(640 - 80 + 1, 360), kRed);
+    EXPECT_EQ(px(640 - 80 - 1, 360), kBlack);
+}
+
 TEST_F(SdlRenderTest, PictureLongUnseenIsFreedAndRasterisedAgainWhenShown) {
     ui::Widget& w = widget("red", {}, 100, 100);
     step();

@@ -20,6 +20,19 @@ bool isPlainName(std::string_view name) {
     return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string_view::npos;
 }
 
+// Whether a 32-bit surface (as the SVG loader makes them) has no pixel short of full alpha.
+bool everyPixelOpaque(const SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (surface.format->BytesPerPixel != 4 || alpha == 0) return alpha == 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -35,6 +48,9 @@ Raster PictureTextures::get(std::string_view name, int width, int height) {
     height = std::clamp(height, 1, kMaxRasterSide);
     const int variant = width * 65536 + height;
     if (const std::optional<Raster> kept = cache_.find(name, variant)) return *kept;
+    if (cache_.madeWithin(name, resizeInterval_)) {
+        if (const std::optional<Raster> near = cache_.closest(name, width, height)) return *near;
+    }
     const Raster made = make(name, width, height);
     cache_.add(name, variant, made);
     return made;
@@ -54,6 +70,7 @@ Raster PictureTextures::make(std::string_view name, int width, int height) {
         log::errorOnce("picture-damaged:" + std::string(name), quoted + " damaged (" + error + "); drawn as nothing");
         return {};
     }
+    const bool opaque = everyPixelOpaque(*surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
@@ -62,9 +79,8 @@ Raster PictureTextures::make(std::string_view name, int width, int height) {
                            "); drawn as nothing");
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, width, height};
+    return {texture, width, height, opaque};
 }
 
 }  // namespace platform::sdl

@@ -1,10 +1,14 @@
 // picture_textures.hpp - the game's SVG pictures as textures, each rasterised once per pixel
-// size it is drawn at, so it is drawn unscaled and crisp. A missing or damaged picture is
-// logged once by name and drawn as nothing.
+// size it is drawn at, so it is drawn unscaled and crisp. Where drawing time is short (the
+// browser), a picture whose size keeps changing (a scale tween) can be rasterised only once
+// every few frames and drawn scaled from its closest raster in between; once its size holds,
+// it is crisp again within that many frames. A missing or damaged picture is logged once by
+// name and drawn as nothing.
 #pragma once
 
 #include "platform/sdl/texture_cache.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -20,8 +24,13 @@ public:
     // `folder` holds the pictures as NAME.svg.
     PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder);
 
-    // The picture at width x height pixels (1 to kMaxRasterSide), made on first use.
+    // The picture at width x height pixels (1 to kMaxRasterSide), made on first use; a
+    // raster of another size while the picture was rasterised in one of the frames before
+    // this one that the resize interval spans (sizes first drawn in one frame are all made).
     Raster get(std::string_view name, int width, int height);
+    // Frames between two rasterisations of a picture whose size changes; 1 (the default):
+    // every size is rasterised as it is drawn.
+    void setResizeInterval(std::uint64_t frames) { resizeInterval_ = frames; }
     // SVG rasterisations made so far.
     std::size_t rasterisations() const { return rasterisations_; }
     void endFrame() { cache_.endFrame(); }
@@ -33,6 +42,7 @@ private:
     std::filesystem::path folder_;
     TextureCache cache_;
     std::size_t rasterisations_ = 0;
+    std::uint64_t resizeInterval_ = 1;
 };
 
 }  // namespace platform::sdl

@@ -203,6 +203,9 @@ void SceneRenderer::copy(const Sprite& sprite) {
     SDL_Texture* texture = sprite.raster.texture;
     SDL_SetTextureColorMod(texture, toByte(sprite.color.r), toByte(sprite.color.g), toByte(sprite.color.b));
     SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque picture at full opacity covers what is under it: no blending (a screen-sized
+    // background is most of a frame's pixels, and blending reads each of them back).
+    SDL_SetTextureBlendMode(texture, sprite.raster.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (sprite.degrees == 0 && sprite.flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, texture, &sprite.source, &sprite.dest);
     } else {

@@ -39,6 +39,10 @@ public:
     // false when it cannot (logged).
     bool saveFrame(const std::filesystem::path& file) const;
 
+    // Frames between two rasterisations of a picture whose size keeps changing (1: each
+    // frame, the default); in between it is drawn scaled from its closest raster.
+    void setPictureResizeInterval(std::uint64_t frames) { pictures_.setResizeInterval(frames); }
+
     // SVG rasterisations and label texts rendered so far.
     std::size_t rasterisations() const { return pictures_.rasterisations() + texts_.renders(); }
 

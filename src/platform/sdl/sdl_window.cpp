@@ -11,6 +11,9 @@ namespace platform::sdl {
 
 namespace {
 constexpr int kMousePointer = 0;  // fingers use ids from 1
+#ifdef __EMSCRIPTEN__
+constexpr std::uint64_t kBrowserPictureResizeInterval = 8;  // frames
+#endif
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
@@ -40,7 +43,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), scene_(std::make_unique<SceneRenderer>(renderer, assets::find("pictures"))) {}
+    : window_(window), renderer_(renderer), scene_(std::make_unique<SceneRenderer>(renderer, assets::find("pictures"))) {
+#ifdef __EMSCRIPTEN__
+    // A phone's browser has little time for a frame: a scale tween rasterises its picture
+    // every 8th frame (about 0.13 s), not every frame.
+    scene_->setPictureResizeInterval(kBrowserPictureResizeInterval);
+#endif
+}
 
 SdlWindow::~SdlWindow() {
     scene_.reset();  // its textures belong to the renderer

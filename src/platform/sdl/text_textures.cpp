@@ -76,7 +76,6 @@ Raster TextTextures::make(std::string_view text, int pixelSize, ui::TextAlignmen
         log::errorOnce("label-texture", std::string("a label's text has no texture (") + SDL_GetError() + "); drawn as nothing");
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return made;
 }

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace platform::sdl {
 
 namespace {
@@ -30,10 +33,33 @@ std::optional<Raster> TextureCache::find(std::string_view name, int variant) {
     return std::nullopt;
 }
 
+std::optional<Raster> TextureCache::closest(std::string_view name, int width, int height) {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return std::nullopt;
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (Entry& e : found->second) {
+        if (!e.raster.texture) continue;
+        const int distance = std::abs(e.raster.width - width) + std::abs(e.raster.height - height);
+        if (best && distance >= bestDistance) continue;
+        best = &e;
+        bestDistance = distance;
+    }
+    if (!best) return std::nullopt;
+    best->lastUsed = frame_;
+    return best->raster;
+}
+
+bool TextureCache::madeWithin(std::string_view name, std::uint64_t frames) const {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](const Entry& e) { return e.made < frame_ && e.made + frames > frame_; });
+}
+
 void TextureCache::add(std::string_view name, int variant, Raster raster) {
     auto found = entries_.find(name);
     if (found == entries_.end()) found = entries_.emplace(std::string(name), std::vector<Entry>{}).first;
-    found->second.push_back({variant, raster, frame_});
+    found->second.push_back({variant, raster, frame_, frame_});
 }
 
 void TextureCache::endFrame() {

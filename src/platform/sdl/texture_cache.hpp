@@ -21,6 +21,7 @@ namespace platform::sdl {
 struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn at full opacity, it needs no blending
 };
 
 class TextureCache {
@@ -34,6 +35,11 @@ public:
 
     // What was made for (name, variant), marked as used this frame; empty when nothing was.
     std::optional<Raster> find(std::string_view name, int variant);
+    // The texture made for `name` whose pixel size is closest to width x height, marked as
+    // used this frame; empty when none was made.
+    std::optional<Raster> closest(std::string_view name, int width, int height);
+    // Whether anything was made for `name` in the `frames` frames before this one.
+    bool madeWithin(std::string_view name, std::uint64_t frames) const;
     // Keeps `raster` (the cache owns its texture from now on).
     void add(std::string_view name, int variant, Raster raster);
     // Ends a frame: frees what has not been drawn for kForgetAfterFrames frames.
@@ -43,7 +49,7 @@ private:
     struct Entry {
         int variant;
         Raster raster;
-        std::uint64_t lastUsed;
+        std::uint64_t lastUsed, made;
     };
     struct NameHash {
         using is_transparent = void;
