@@ -9,7 +9,7 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync, inflateSync } from "node:zlib";
 import {
-  describeRun, frameTimes, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, serve, storedText,
+  describeRun, framesAndWork, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, serve, storedText,
   throttledRun, waitForKeptProgress, waitInKitchen,
 } from "./phone.mjs";
 
@@ -60,6 +60,24 @@ async function showsKitchenFloor(page, canvas) {
   return { grey: Math.abs(r - g) < 24 && Math.abs(g - b) < 24, colour: `rgb(${r}, ${g}, ${b})` };
 }
 
+// A headless browser's frame rate follows the host's load, not the game: it draws in software
+// and reads every frame back, and on a loaded two-core machine the same build has read 19 fps
+// where a quiet one reads 60. So smoothness is checked on the game's own work per frame (a
+// fraction of a millisecond here, and what a change to the game moves): it must leave room
+// for 60 frames per second, a margin of more than ten times that no load has come near. The
+// frame rate is checked only for frames still coming (a stalled loop), far below any rate a
+// loaded machine has shown.
+const kSmoothWorkMs = 1000 / 60;
+const kStalledFps = 5;
+
+async function runsSmoothly(page, where) {
+  const run = await framesAndWork(page, 3);
+  console.log(`     ${where}: ${run.fps.toFixed(1)} fps, game work ${run.workMedianMs.toFixed(2)} ms a frame (95th ${run.workP95Ms.toFixed(2)} ms)`);
+  check(run.workMedianMs < kSmoothWorkMs, `${where}: the game's own work per frame leaves room for 60 frames per second`,
+        `${run.workMedianMs.toFixed(2)} ms`);
+  check(run.fps >= kStalledFps, `${where}: frames keep coming`, `${run.fps.toFixed(1)} fps`);
+}
+
 async function landscape(browser, base) {
   const phone = await openPhone(browser, kLandscape);
   const { page } = phone;
@@ -83,9 +101,7 @@ async function landscape(browser, base) {
   check(coins === "500", "a first run is given the opening balance", coins);
   check(firstOpened !== "", "a first run stores when it was first opened", firstOpened);
 
-  const { fps } = await frameTimes(page, 3);
-  console.log(`     ${fps.toFixed(1)} frames per second on the main menu`);
-  check(fps >= 20, "the main menu runs at 20 frames per second or more", fps.toFixed(1));
+  await runsSmoothly(page, "the main menu");
 
   await page.screenshot({ path: join(outputDir, "landscape-menu.png") });
 
@@ -108,9 +124,13 @@ async function landscape(browser, base) {
   await page.screenshot({ path: join(outputDir, "landscape-levels.png") });
   const fullCanvas = await page.locator("#canvas").boundingBox();
   await page.touchscreen.tap(fullCanvas.x + fullCanvas.width * 0.324, fullCanvas.y + fullCanvas.height * 0.255);
-  await page.waitForTimeout(2500);
+  // The kitchen comes in within a second or two; a loaded machine is given ten.
+  let level = await showsKitchenFloor(page, fullCanvas);
+  for (const deadline = Date.now() + 10000; !level.grey && Date.now() < deadline; level = await showsKitchenFloor(page, fullCanvas)) {
+    await page.waitForTimeout(250);
+  }
+  await page.waitForTimeout(1000);  // the level's intro settled, for the screenshot
   await page.screenshot({ path: join(outputDir, "landscape-level-1-by-taps.png") });
-  const level = await showsKitchenFloor(page, fullCanvas);
   check(level.grey, "two taps, Play and the first level, open the kitchen", level.colour);
 
   check(phone.errors.length === 0, "no errors in the console", phone.errors.join(" | "));
@@ -136,9 +156,7 @@ async function kitchen(browser, base) {
   await loadGame(phone, `${base}/tamborly.html?level=1`);
   await page.waitForTimeout(2000);
   await page.screenshot({ path: join(outputDir, "landscape-level-1.png") });
-  const { fps } = await frameTimes(page, 3);
-  console.log(`     ${fps.toFixed(1)} frames per second in level 1`);
-  check(fps >= 20, "level 1 runs at 20 frames per second or more", fps.toFixed(1));
+  await runsSmoothly(page, "level 1");
 
   const playing = await kitchenSight(page);
   check(!playing.covered && !playing.frozen, "level 1 is being played before the page is hidden");
@@ -153,7 +171,8 @@ async function kitchen(browser, base) {
   await page.screenshot({ path: join(outputDir, "landscape-paused-after-hidden.png") });
   const canvas = await page.locator("#canvas").boundingBox();
   await page.touchscreen.tap(canvas.x + canvas.width * 0.03, canvas.y + canvas.height * 0.5);
-  await page.waitForTimeout(500);
+  // The browser resumes the sound soon after the touch; a loaded machine is given five seconds.
+  await page.waitForFunction(() => Module.SDL2?.audioContext?.state === "running", null, { timeout: 5000, polling: 100 }).catch(() => {});
   check(await soundState(page) === "running", "the next touch brings the sound back", await soundState(page));
   check(phone.errors.length === 0, "level 1 straight from the page address: no errors in the console",
         phone.errors.join(" | "));

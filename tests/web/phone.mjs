@@ -147,6 +147,14 @@ export function frameTimes(page, seconds) {
   }), seconds);
 }
 
+// frameTimes over `seconds`, with the game's own work per frame in the same span.
+export async function framesAndWork(page, seconds) {
+  await frameWork(page);  // starts the span
+  const frames = await frameTimes(page, seconds);
+  const work = await frameWork(page);
+  return { ...frames, workMedianMs: work.medianMs, workP95Ms: work.p95Ms };
+}
+
 // Level 2 played by the bot on a phone whose CPU is `rate` times slower, as the devtools
 // emulate one: the first frame after the request, then `seconds` of frames once the bot
 // cooks. With `profile`, the devtools' CPU profile of those seconds comes back too.
@@ -163,12 +171,10 @@ export async function throttledRun(browser, base, { rate, seconds, profile = fal
       await devtools.send("Profiler.setSamplingInterval", { interval: 500 });
       await devtools.send("Profiler.start");
     }
-    await frameWork(phone.page);  // starts the span
-    const frames = await frameTimes(phone.page, seconds);
-    const work = await frameWork(phone.page);
+    const frames = await framesAndWork(phone.page, seconds);
     const cpuProfile = profile ? (await devtools.send("Profiler.stop")).profile : null;
     if (screenshot) await phone.page.screenshot({ path: screenshot });
-    return { rate, firstFrameMs, ...frames, workMedianMs: work.medianMs, workP95Ms: work.p95Ms, cpuProfile, errors: phone.errors };
+    return { rate, firstFrameMs, ...frames, cpuProfile, errors: phone.errors };
   } finally {
     await phone.context.close();
   }
