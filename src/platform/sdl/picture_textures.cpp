@@ -3,6 +3,7 @@
 
 #include "platform/log.hpp"
 #include "platform/sdl/svg_raster.hpp"
+#include "platform/sdl/texture_atlas.hpp"
 
 #include <SDL.h>
 
@@ -41,7 +42,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-PictureTextures::PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder) : renderer_(renderer), folder_(std::move(folder)) {}
+PictureTextures::PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder, TextureAtlas* atlas)
+    : renderer_(renderer), folder_(std::move(folder)), atlas_(atlas) {}
 
 Raster PictureTextures::get(std::string_view name, int width, int height) {
     width = std::clamp(width, 1, kMaxRasterSide);
@@ -70,17 +72,16 @@ Raster PictureTextures::make(std::string_view name, int width, int height) {
         log::errorOnce("picture-damaged:" + std::string(name), quoted + " damaged (" + error + "); drawn as nothing");
         return {};
     }
-    const bool opaque = everyPixelOpaque(*surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    Raster raster = uploadRaster(renderer_, atlas_, *surface);
+    // An atlas page is drawn blended as a whole; a texture of its own may be drawn unblended.
+    raster.opaque = raster.texture && !raster.atlas && everyPixelOpaque(*surface);
     SDL_FreeSurface(surface);
-    if (!texture) {
+    if (!raster.texture) {
         log::errorOnce("picture-texture:" + std::string(name),
                        quoted + " has no texture at " + std::to_string(width) + " x " + std::to_string(height) + " (" + SDL_GetError() +
                            "); drawn as nothing");
-        return {};
     }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, width, height, opaque};
+    return raster;
 }
 
 }  // namespace platform::sdl

@@ -21,8 +21,9 @@ public:
     // Larger rasters are not made: such a picture is drawn scaled up from this size.
     static constexpr int kMaxRasterSide = 4096;  // pixels
 
-    // `folder` holds the pictures as NAME.svg.
-    PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder);
+    // `folder` holds the pictures as NAME.svg; small rasters go into `atlas` when there is one
+    // (it must outlive this).
+    PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder, TextureAtlas* atlas = nullptr);
 
     // The picture at width x height pixels (1 to kMaxRasterSide), made on first use; a
     // raster of another size while the picture was rasterised in one of the frames before
@@ -40,6 +41,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
+    TextureAtlas* atlas_;
     TextureCache cache_;
     std::size_t rasterisations_ = 0;
     std::uint64_t resizeInterval_ = 1;

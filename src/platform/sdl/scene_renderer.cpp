@@ -56,6 +56,9 @@ SDL_RendererFlip flipOf(const Placement& p) {
 
 Uint8 toByte(float unit) { return static_cast<Uint8>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Where the raster's picture lies in its texture.
+SDL_Rect whole(const Raster& raster) { return {raster.x, raster.y, raster.width, raster.height}; }
+
 Color withAlpha(Color color, float alpha) {
     color.a = alpha;
     return color;
@@ -64,7 +67,7 @@ Color withAlpha(Color color, float alpha) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path pictures)
-    : renderer_(renderer), pictures_(renderer, std::move(pictures)), texts_(renderer) {}
+    : renderer_(renderer), atlas_(renderer), pictures_(renderer, std::move(pictures), &atlas_), texts_(renderer, {}, &atlas_) {}
 
 int SceneRenderer::devicePixels(float canvasPixels) const {
     const float device = std::round(canvasPixels * outputScale_);
@@ -132,7 +135,7 @@ void SceneRenderer::drawWidget(const ui::Widget& widget) {
     const float shownWidth = static_cast<float>(rasterWidth) / outputScale_;
     const float shownHeight = static_cast<float>(rasterHeight) / outputScale_;
     const float left = snap(p.x - shownWidth / 2), top = snap(p.y - shownHeight / 2);
-    SDL_Rect source{0, 0, raster.width, raster.height};
+    SDL_Rect source = whole(raster);
     SDL_FRect dest{left, top, shownWidth, shownHeight};
 
     // A partial fill keeps the picture's left (or bottom) part in place: the local left is on
@@ -145,7 +148,7 @@ void SceneRenderer::drawWidget(const ui::Widget& widget) {
             if (flip & SDL_FLIP_HORIZONTAL) dest.x = left + shownWidth - dest.w;
         } else {
             source.h = static_cast<int>(std::round(static_cast<float>(raster.height) * widget.fillAmount()));
-            source.y = raster.height - source.h;
+            source.y = raster.y + raster.height - source.h;
             dest.h = shownHeight * static_cast<float>(source.h) / static_cast<float>(raster.height);
             if (!(flip & SDL_FLIP_VERTICAL)) dest.y = top + shownHeight - dest.h;
         }
@@ -169,7 +172,7 @@ void SceneRenderer::drawLabel(const ui::Label& label) {
     if (label.alignment == ui::TextAlignment::Left) anchor = 0;
     if (label.alignment == ui::TextAlignment::Right) anchor = 1;
     const float left = snap(p.x - shownWidth * anchor), top = snap(p.y - shownHeight / 2);
-    copy({raster, {0, 0, raster.width, raster.height}, {left, top, shownWidth, shownHeight}, {p.x - left, p.y - top}, p.degrees,
+    copy({raster, whole(raster), {left, top, shownWidth, shownHeight}, {p.x - left, p.y - top}, p.degrees,
           SDL_FLIP_NONE, withAlpha(label.color, alpha)});
 }
 
@@ -192,7 +195,7 @@ void SceneRenderer::drawParticles(const ui::ParticleEmitter& emitter) {
         if (width <= 0) continue;
         const Vec3 canvas = ui::worldToCanvas(emitter.object().toWorld(particle.position));
         const float x = ui::kCanvasWidth / 2 + canvas.x, y = ui::kCanvasHeight / 2 - canvas.y;
-        copy({raster, {0, 0, raster.width, raster.height}, {x - width / 2, y - height / 2, width, height}, {width / 2, height / 2},
+        copy({raster, whole(raster), {x - width / 2, y - height / 2, width, height}, {width / 2, height / 2},
               p.degrees, SDL_FLIP_NONE, withAlpha(emitter.color, emitter.alphaOf(particle))});
     }
 }

@@ -4,13 +4,15 @@
 // transform on the 1280 x 720 canvas (origin at the centre, y up). One class for the window
 // and the offscreen canvas. Pictures and text are rasterised at the pixel size they are drawn
 // (canvas pixels times the renderer's output scale) and copied unscaled; particles are
-// rasterised once at their emitter's largest size and scaled down.
+// rasterised once at their emitter's largest size and scaled down. Small rasters share atlas
+// pages, so that runs of sprites are drawn together.
 // Budget: a steady frame rasterises nothing and allocates nothing.
 #pragma once
 
 #include "platform/engine.hpp"
 #include "platform/sdl/picture_textures.hpp"
 #include "platform/sdl/text_textures.hpp"
+#include "platform/sdl/texture_atlas.hpp"
 
 #include <filesystem>
 #include <vector>
@@ -64,6 +66,7 @@ private:
     float snap(float logical) const;             // to a whole device pixel
 
     SDL_Renderer* renderer_;
+    TextureAtlas atlas_;  // before the caches, which give their rasters back to it
     PictureTextures pictures_;
     TextTextures texts_;
     std::vector<Queued> queue_;  // reused every frame

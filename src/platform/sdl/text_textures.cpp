@@ -2,6 +2,7 @@
 #include "platform/sdl/text_textures.hpp"
 
 #include "platform/log.hpp"
+#include "platform/sdl/texture_atlas.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -24,7 +25,8 @@ int wrappedAlign(ui::TextAlignment alignment) {
 
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer, FontFiles files) : renderer_(renderer), ready_(TTF_Init() == 0), files_(std::move(files)) {
+TextTextures::TextTextures(SDL_Renderer* renderer, FontFiles files, TextureAtlas* atlas)
+    : renderer_(renderer), ready_(TTF_Init() == 0), files_(std::move(files)), atlas_(atlas) {
     if (!ready_) log::error("no text rendering ({}); labels are drawn as nothing", TTF_GetError());
 }
 
@@ -69,14 +71,9 @@ Raster TextTextures::make(std::string_view text, int pixelSize, ui::TextAlignmen
         log::errorOnce("label-text", std::string("a label's text could not be rendered (") + TTF_GetError() + "); drawn as nothing");
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const Raster made{texture, surface->w, surface->h};
+    const Raster made = uploadRaster(renderer_, atlas_, *surface);
     SDL_FreeSurface(surface);
-    if (!texture) {
-        log::errorOnce("label-texture", std::string("a label's text has no texture (") + SDL_GetError() + "); drawn as nothing");
-        return {};
-    }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!made.texture) log::errorOnce("label-texture", std::string("a label's text has no texture (") + SDL_GetError() + "); drawn as nothing");
     return made;
 }
 

@@ -26,7 +26,8 @@ class TextTextures {
 public:
     static constexpr int kMaxPixelSize = 512;
 
-    explicit TextTextures(SDL_Renderer* renderer, FontFiles files = {});
+    // Small rasters go into `atlas` when there is one (it must outlive this).
+    explicit TextTextures(SDL_Renderer* renderer, FontFiles files = {}, TextureAtlas* atlas = nullptr);
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
@@ -46,6 +47,7 @@ private:
     SDL_Renderer* renderer_;
     bool ready_;
     FontFiles files_;
+    TextureAtlas* atlas_;
     TTF_Font* font_ = nullptr;
     bool fontTried_ = false;
     std::filesystem::path faceInUse_;

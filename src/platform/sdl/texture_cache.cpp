@@ -1,6 +1,8 @@
 // texture_cache.cpp - lookups by name and variant, and freeing what is no longer drawn.
 #include "platform/sdl/texture_cache.hpp"
 
+#include "platform/sdl/texture_atlas.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,7 +14,11 @@ namespace {
 constexpr std::uint64_t kSweepEveryFrames = 60;
 
 void destroy(const Raster& raster) {
-    if (raster.texture) SDL_DestroyTexture(raster.texture);
+    if (raster.atlas) {
+        raster.atlas->release(raster);
+    } else if (raster.texture) {
+        SDL_DestroyTexture(raster.texture);
+    }
 }
 }  // namespace
 

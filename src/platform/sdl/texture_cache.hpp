@@ -1,4 +1,4 @@
-// texture_cache.hpp - textures made once and kept while they are drawn: pictures by name and
+// texture_cache.hpp - rasters made once and kept while they are drawn: pictures by name and
 // raster size, text by string and font size. A failed make is kept too (as no texture), so
 // it is not retried every frame. Budget: lookups allocate nothing; a texture not drawn for
 // kForgetAfterFrames frames is freed, so a scale tween or a changing label cannot pile up
@@ -17,11 +17,16 @@ struct SDL_Texture;
 
 namespace platform::sdl {
 
-// A texture and its pixel size; texture is nullptr for something that could not be made.
+class TextureAtlas;
+
+// A texture, and where in it a picture of width x height pixels lies; texture is nullptr for
+// something that could not be made.
 struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully opaque: drawn at full opacity, it needs no blending
+    int x = 0, y = 0;     // the picture's top left in the texture
+    TextureAtlas* atlas = nullptr;  // the atlas the texture belongs to; nullptr: the raster's own
 };
 
 class TextureCache {
@@ -40,7 +45,7 @@ public:
     std::optional<Raster> closest(std::string_view name, int width, int height);
     // Whether anything was made for `name` in the `frames` frames before this one.
     bool madeWithin(std::string_view name, std::uint64_t frames) const;
-    // Keeps `raster` (the cache owns its texture from now on).
+    // Keeps `raster` (the cache frees it from now on: its texture, or its place in an atlas).
     void add(std::string_view name, int variant, Raster raster);
     // Ends a frame: frees what has not been drawn for kForgetAfterFrames frames.
     void endFrame();
