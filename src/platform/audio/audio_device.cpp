@@ -1,6 +1,6 @@
-// audio_device.cpp - SDL2_mixer behind the device: 44.1 kHz stereo, 32 channels, the peak
-// limiter after the mix, and the clips cached by name (their length always, their decoded
-// sound once the device is open).
+// audio_device.cpp - SDL2_mixer behind the device: stereo at the device's rate (44.1 kHz
+// asked for), 32 channels, the peak limiter after the mix, and the clips cached by name (their
+// length always, their decoded sound once the device is open).
 #include "platform/audio/audio_device.hpp"
 
 #include "platform/assets.hpp"
@@ -142,7 +142,9 @@ bool AudioDevice::openSpeakers() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);  // a decoder that is missing shows when its first clip loads
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    // The mixer takes the device's own rate where it has another (a browser's is often 48 kHz):
+    // clips are converted once as they load, not the whole mix resampled on every callback.
+    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         log::warning("no sound device ({}); the game goes on without sound", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -151,7 +153,9 @@ bool AudioDevice::openSpeakers() {
     Mix_AllocateChannels(kChannels);
     startLimiter();
     Mix_MasterVolume(toMixVolume(headroom_ * listenerVolume_));  // the mixer keeps the last device's across a reopen
-    log::info("sound device open (driver '{}')", SDL_GetCurrentAudioDriver());
+    int rate = 0;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    log::info("sound device open (driver '{}', {} Hz)", SDL_GetCurrentAudioDriver(), rate);
     return true;
 }
 

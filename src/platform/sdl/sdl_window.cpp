@@ -22,6 +22,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
         log::error("no window: {}", SDL_GetError());
         return nullptr;
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // drawing is 2D: no depth buffer to clear every frame
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(ui::kCanvasWidth),
                                           static_cast<int>(ui::kCanvasHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
