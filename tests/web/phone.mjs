@@ -155,11 +155,25 @@ export async function framesAndWork(page, seconds) {
   return { ...frames, workMedianMs: work.medianMs, workP95Ms: work.p95Ms };
 }
 
+// The page's sound made at `hertz` samples a second, as on a phone whose output runs at that
+// rate (most run at 48 kHz; a headless browser takes its host's).
+function soundAt(page, hertz) {
+  return page.addInitScript((rate) => {
+    const Made = window.AudioContext;
+    window.AudioContext = class extends Made {
+      constructor(options) { super({ ...options, sampleRate: rate }); }
+    };
+    window.webkitAudioContext = window.AudioContext;
+  }, hertz);
+}
+
 // Level 2 played by the bot on a phone whose CPU is `rate` times slower, as the devtools
 // emulate one: the first frame after the request, then `seconds` of frames once the bot
-// cooks. With `profile`, the devtools' CPU profile of those seconds comes back too.
-export async function throttledRun(browser, base, { rate, seconds, profile = false, screenshot = null }) {
+// cooks. With `profile`, the devtools' CPU profile of those seconds comes back too; with
+// `soundHertz`, the page's sound runs at that rate.
+export async function throttledRun(browser, base, { rate, seconds, profile = false, screenshot = null, soundHertz = null }) {
   const phone = await openPhone(browser);
+  if (soundHertz) await soundAt(phone.page, soundHertz);
   const devtools = await phone.context.newCDPSession(phone.page);
   await devtools.send("Emulation.setCPUThrottlingRate", { rate });
   try {

@@ -4,19 +4,20 @@
 // most of its time (self time) are listed and the profile is written for the devtools.
 //
 //   node tests/web/speed.mjs BUILD_WEB NPM_DIR [--rates 4,6] [--runs 5] [--seconds 15]
-//        [--profile FILE.cpuprofile]
+//        [--profile FILE.cpuprofile] [--sound-hertz 48000]
 import { writeFileSync } from "node:fs";
 import { parseArgs } from "node:util";
 import { describeRun, launch, serve, throttledRun } from "./phone.mjs";
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
-  options: { rates: { type: "string", default: "4,6" }, runs: { type: "string", default: "5" }, seconds: { type: "string", default: "15" }, profile: { type: "string" } },
+  options: { rates: { type: "string", default: "4,6" }, runs: { type: "string", default: "5" }, seconds: { type: "string", default: "15" }, profile: { type: "string" }, "sound-hertz": { type: "string" } },
 });
 const [buildDir, npmDir] = positionals;
 const rates = values.rates.split(",").map(Number);
 const runs = Number(values.runs);
 const seconds = Number(values.seconds);
+const soundHertz = values["sound-hertz"] ? Number(values["sound-hertz"]) : null;
 
 function median(list) {
   const sorted = [...list].sort((a, b) => a - b);
@@ -44,7 +45,7 @@ try {
   for (const rate of rates) {
     const results = [];
     for (let i = 0; i < runs; i++) {
-      const run = await throttledRun(browser, base, { rate, seconds });
+      const run = await throttledRun(browser, base, { rate, seconds, soundHertz });
       console.log(`run ${i + 1}, ${describeRun(run)}`);
       results.push(run);
     }
@@ -52,7 +53,7 @@ try {
     console.log(`median of ${runs}, ${describeRun({ rate, fps: mid("fps"), p95Ms: mid("p95Ms"), workMedianMs: mid("workMedianMs"), workP95Ms: mid("workP95Ms"), firstFrameMs: mid("firstFrameMs") })}`);
   }
   if (values.profile) {
-    const run = await throttledRun(browser, base, { rate: rates[0], seconds, profile: true });
+    const run = await throttledRun(browser, base, { rate: rates[0], seconds, profile: true, soundHertz });
     writeFileSync(values.profile, JSON.stringify(run.cpuProfile));
     console.log(`profiled, ${describeRun(run)}; the largest costs (self time):`);
     for (const { name, share } of largestCosts(run.cpuProfile, 15)) console.log(`  ${(share * 100).toFixed(1).padStart(5)} %  ${name}`);
