@@ -16,6 +16,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -288,29 +289,52 @@ TEST_F(SdlRenderTest, SteadyFramesRasteriseNothingAndOnlyNewTextRendersAgain) {
     EXPECT_EQ(canvas->scene().rasterisations(), made + 1);
 }
 
-// A scale tween: the picture grows every frame for a second, then holds its size (with the
-// browser's resize interval; by default every size is rasterised as it is drawn).
-TEST_F(SdlRenderTest, PictureChangingSizeIsRasterisedNowAndThenAndCrispOnceItHolds) {
+// Scale tweens with the browser's resize interval (by default every size is rasterised as it
+// is drawn): a picture grows or swells every frame for a while, then holds its size. Each
+// frame it is drawn at its size; a swell back to where it began rasterises nothing, a growth
+// far beyond its raster at most every interval, and a size that holds is made once.
+TEST_F(SdlRenderTest, PictureChangingSizeIsDrawnScaledRasterisedNowAndThenAndCrispOnceItHolds) {
     constexpr std::size_t kInterval = 8;
+    struct Case {
+        const char* what;
+        const char* picture;  // one each, so no case finds another's rasters
+        Rgba colour;
+        float from, to;  // side in canvas pixels, over 60 frames
+        bool back;       // returns to `from` over the last 30 of them
+        std::size_t fewest, most;  // rasterisations while it changes and once it holds
+    };
+    const Case cases[] = {
+        {"a swell by a fifth and back", "red", kRed, 100, 120, true, 0, 0},
+        {"a growth by three fifths", "blue", kBlue, 100, 160, false, 1, 2},
+        {"a growth from a tenth", "white", {255, 255, 255, 255}, 10, 100, false, 3, 60 / kInterval + 2},
+    };
     canvas->scene().setPictureResizeInterval(kInterval);
-    ui::Widget& w = widget("red", {}, 100, 100);
-    step();
-    const std::size_t made = canvas->scene().rasterisations();
-    for (int frame = 1; frame <= 60; ++frame) {
-        w.width = w.height = 100.0f + static_cast<float>(frame);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Widget& w = widget(c.picture, {}, c.from, c.from);
         step();
-        EXPECT_EQ(px(640 - 50 - frame / 2 + 1, 360), kRed) << "frame " << frame << ": drawn at its size, scaled";
-        EXPECT_EQ(px(640 - 50 - frame / 2 - 2, 360), kBlack) << "frame " << frame;
+        const std::size_t made = canvas->scene().rasterisations();
+        float side = c.from;
+        for (int frame = 1; frame <= 60; ++frame) {
+            const float share = c.back ? 1 - std::abs(static_cast<float>(frame) - 30) / 30 : static_cast<float>(frame) / 60;
+            side = std::round(c.from + (c.to - c.from) * share);
+            w.width = w.height = side;
+            step();
+            const int left = 640 - static_cast<int>(side) / 2;
+            EXPECT_EQ(px(left + 1, 360), c.colour) << "frame " << frame << ": drawn at its size";
+            EXPECT_EQ(px(left - 2, 360), kBlack) << "frame " << frame;
+        }
+        step(6);  // a size held for five frames is made
+        const std::size_t settled = canvas->scene().rasterisations();
+        EXPECT_GE(settled - made, c.fewest);
+        EXPECT_LE(settled - made, c.most);
+        step(60);
+        EXPECT_EQ(canvas->scene().rasterisations(), settled) << "a size that holds is rasterised once, then kept";
+        const int left = 640 - static_cast<int>(side) / 2;
+        EXPECT_EQ(px(left + 1, 360), c.colour);
+        EXPECT_EQ(px(left - 1, 360), kBlack);
+        w.object().setActive(false);
     }
-    const std::size_t duringTween = canvas->scene().rasterisations() - made;
-    EXPECT_LE(duringTween, 60 / kInterval + 1);
-    EXPECT_GE(duringTween, 60 / kInterval - 1);
-    step(static_cast<int>(kInterval));
-    const std::size_t settled = canvas->scene().rasterisations();
-    step(60);
-    EXPECT_EQ(canvas->scene().rasterisations(), settled) << "a size that holds is rasterised once, then kept";
-    EXPECT_EQ(px(640 - 80 + 1, 360), kRed);
-    EXPECT_EQ(px(640 - 80 - 1, 360), kBlack);
 }
 
 TEST_F(SdlRenderTest, PictureLongUnseenIsFreedAndRasterisedAgainWhenShown) {

@@ -34,6 +34,17 @@ bool everyPixelOpaque(const SDL_Surface& surface) {
     return true;
 }
 
+// A size asked for in this many frames in a row holds: a tween passes a size in a frame or
+// two, so it is made only when it stops.
+constexpr std::uint64_t kHoldFrames = 4;
+
+// Whether the raster is within a quarter of width x height either way, on both sides: drawn
+// scaled that little, a moving picture shows no blur.
+bool withinAQuarter(const Raster& raster, int width, int height) {
+    const auto near = [](int have, int want) { return 4 * have >= 3 * want && 3 * have <= 4 * want; };
+    return near(raster.width, width) && near(raster.height, height);
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -50,8 +61,10 @@ Raster PictureTextures::get(std::string_view name, int width, int height) {
     height = std::clamp(height, 1, kMaxRasterSide);
     const int variant = width * 65536 + height;
     if (const std::optional<Raster> kept = cache_.find(name, variant)) return *kept;
-    if (cache_.madeWithin(name, resizeInterval_)) {
-        if (const std::optional<Raster> near = cache_.closest(name, width, height)) return *near;
+    if (resizeInterval_ > 1) {
+        const std::optional<Raster> closest = cache_.closest(name, width, height);
+        const bool holds = cache_.framesMissedBefore(name, variant) >= kHoldFrames;
+        if (closest && !holds && (withinAQuarter(*closest, width, height) || cache_.madeWithin(name, resizeInterval_))) return *closest;
     }
     const Raster made = make(name, width, height);
     cache_.add(name, variant, made);

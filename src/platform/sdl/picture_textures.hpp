@@ -1,9 +1,9 @@
 // picture_textures.hpp - the game's SVG pictures as textures, each rasterised once per pixel
 // size it is drawn at, so it is drawn unscaled and crisp. Where drawing time is short (the
-// browser), a picture whose size keeps changing (a scale tween) can be rasterised only once
-// every few frames and drawn scaled from its closest raster in between; once its size holds,
-// it is crisp again within that many frames. A missing or damaged picture is logged once by
-// name and drawn as nothing.
+// browser), a picture whose size keeps changing (a scale tween, a swell as it is pressed) is
+// drawn scaled from its closest raster: with no rasterisation while that is within a quarter
+// of the size, else rasterised at most once every few frames; a size that holds is made on
+// its fifth frame. A missing or damaged picture is logged once by name and drawn as nothing.
 #pragma once
 
 #include "platform/sdl/texture_cache.hpp"
@@ -25,9 +25,10 @@ public:
     // (it must outlive this).
     PictureTextures(SDL_Renderer* renderer, std::filesystem::path folder, TextureAtlas* atlas = nullptr);
 
-    // The picture at width x height pixels (1 to kMaxRasterSide), made on first use; a
-    // raster of another size while the picture was rasterised in one of the frames before
-    // this one that the resize interval spans (sizes first drawn in one frame are all made).
+    // The picture at width x height pixels (1 to kMaxRasterSide), made on first use; with a
+    // resize interval over 1, a raster of another size for a size not asked for in each of the
+    // four frames before, while the closest raster is within a quarter of it or the picture was rasterised
+    // in one of the frames before this one that the interval spans.
     Raster get(std::string_view name, int width, int height);
     // Frames between two rasterisations of a picture whose size changes; 1 (the default):
     // every size is rasterised as it is drawn.

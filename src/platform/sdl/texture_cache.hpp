@@ -45,6 +45,9 @@ public:
     std::optional<Raster> closest(std::string_view name, int width, int height);
     // Whether anything was made for `name` in the `frames` frames before this one.
     bool madeWithin(std::string_view name, std::uint64_t frames) const;
+    // For (name, variant), found missing now: in how many frames right before this one it was
+    // looked for and missing too (a size that holds, not one passing by).
+    std::uint64_t framesMissedBefore(std::string_view name, int variant);
     // Keeps `raster` (the cache frees it from now on: its texture, or its place in an atlas).
     void add(std::string_view name, int variant, Raster raster);
     // Ends a frame: frees what has not been drawn for kForgetAfterFrames frames.
@@ -56,6 +59,14 @@ private:
         Raster raster;
         std::uint64_t lastUsed, made;
     };
+    struct Missed {
+        int variant;
+        std::uint64_t first, last;  // frames, missed in each from first to last
+    };
+    struct Named {
+        std::vector<Entry> entries;
+        std::vector<Missed> missed;  // missed up to this frame or the one before
+    };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
@@ -63,7 +74,7 @@ private:
 
     void forgetUnused();
 
-    std::unordered_map<std::string, std::vector<Entry>, NameHash, std::equal_to<>> entries_;
+    std::unordered_map<std::string, Named, NameHash, std::equal_to<>> names_;
     std::uint64_t frame_ = 0;
 };
 
