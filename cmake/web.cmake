@@ -95,7 +95,10 @@ function(_tamborly_web_link)
     "SHELL:--preload-file ${staging}/assets@/assets"
     # The game opens its display face where Debian keeps it.
     "SHELL:--preload-file ${staging}/fonts@/usr/share/fonts/opentype/dosis"
-    "@${library_functions}")
+    "@${library_functions}"
+    # tamborly.html.symbols, the names of the code's functions by number (never downloaded), so
+    # that a profile of the page (tests/web/speed.mjs --profile) reads as the game's functions.
+    --emit-symbol-map)
 
   # The manifest, its icons, the page's own pictures and the service worker sit next to it.
   add_custom_command(TARGET tamborly POST_BUILD

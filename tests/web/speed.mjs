@@ -1,11 +1,13 @@
 // speed.mjs - the browser build's speed on a slow phone, judged from several runs: level 2
 // played by the bot under the devtools' CPU throttling, each run's figures and their medians.
 // With --profile, one more run at the first rate is profiled: the functions that took the
-// most of its time (self time) are listed and the profile is written for the devtools.
+// most of its time are listed (named from the build's symbol map) and the profile is written
+// for the devtools.
 //
 //   node tests/web/speed.mjs BUILD_WEB NPM_DIR [--rates 4,6] [--runs 5] [--seconds 15]
 //        [--profile FILE.cpuprofile] [--sound-hertz 48000]
-import { writeFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { describeRun, launch, serve, throttledRun } from "./phone.mjs";
 
@@ -25,18 +27,41 @@ function median(list) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-// Self time per function, largest first: each sample is charged to the node it landed in.
-function largestCosts(profile, count) {
+// The build's function names by number, from its symbol map (escaped as \28 for "("),
+// without their parameters; empty without one.
+function functionNames(dir) {
+  const file = join(dir, "tamborly.html.symbols");
+  if (!existsSync(file)) return new Map();
+  return new Map(readFileSync(file, "utf8").split("\n").filter(Boolean).map((line) => {
+    const at = line.indexOf(":");
+    const name = line.slice(at + 1).replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
+    return [line.slice(0, at), name.replace(/\(.*$/, "")];
+  }));
+}
+
+// Time per function, largest total first: each sample is charged to the function it
+// landed in (self) and once to every function on its stack (total).
+function largestCosts(profile, count, names) {
   const byId = new Map(profile.nodes.map((node) => [node.id, node]));
-  const gaps = profile.timeDeltas;
+  const parents = new Map();
+  for (const node of profile.nodes) for (const child of node.children ?? []) parents.set(child, node.id);
+  const nameOf = ({ callFrame: frame }) => {
+    const number = /^wasm-function\[(\d+)\]$/.exec(frame.functionName)?.[1];
+    return names.get(number) ?? `${frame.functionName || "(anonymous)"} ${frame.url ? frame.url.split("/").pop() : ""}`.trim();
+  };
   const self = new Map();
+  const total = new Map();
+  let all = 0;
   profile.samples.forEach((id, i) => {
-    const frame = byId.get(id).callFrame;
-    const name = `${frame.functionName || "(anonymous)"} ${frame.url ? frame.url.split("/").pop() : ""}`.trim();
-    self.set(name, (self.get(name) ?? 0) + (gaps[i] ?? 0));
+    const us = profile.timeDeltas[i] ?? 0;
+    all += us;
+    self.set(nameOf(byId.get(id)), (self.get(nameOf(byId.get(id))) ?? 0) + us);
+    const onStack = new Set();
+    for (let at = id; at !== undefined; at = parents.get(at)) onStack.add(nameOf(byId.get(at)));
+    for (const name of onStack) total.set(name, (total.get(name) ?? 0) + us);
   });
-  const total = [...self.values()].reduce((a, b) => a + b, 0);
-  return [...self.entries()].sort((a, b) => b[1] - a[1]).slice(0, count).map(([name, us]) => ({ name, share: us / total }));
+  return [...total.entries()].sort((a, b) => b[1] - a[1]).slice(0, count)
+    .map(([name, us]) => ({ name, self: (self.get(name) ?? 0) / all, total: us / all }));
 }
 
 const { server, base } = await serve(buildDir);
@@ -55,8 +80,10 @@ try {
   if (values.profile) {
     const run = await throttledRun(browser, base, { rate: rates[0], seconds, profile: true, soundHertz });
     writeFileSync(values.profile, JSON.stringify(run.cpuProfile));
-    console.log(`profiled, ${describeRun(run)}; the largest costs (self time):`);
-    for (const { name, share } of largestCosts(run.cpuProfile, 15)) console.log(`  ${(share * 100).toFixed(1).padStart(5)} %  ${name}`);
+    console.log(`profiled, ${describeRun(run)}; the largest costs (with what they call, then self time):`);
+    for (const { name, self, total } of largestCosts(run.cpuProfile, 30, functionNames(buildDir))) {
+      console.log(`  ${(total * 100).toFixed(1).padStart(5)} %  ${(self * 100).toFixed(1).padStart(5)} %  ${name}`);
+    }
   }
 } finally {
   await browser.close();
