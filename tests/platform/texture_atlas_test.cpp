@@ -65,7 +65,7 @@ protected:
         const Uint32 expected = static_cast<const Uint32*>(solid(1, 1, p.index)->pixels)[0];
         const std::pair<int, int> points[] = {{0, 0}, {r.width + 1, 0}, {0, r.height + 1}, {r.width + 1, r.height + 1},
                                               {1, 1}, {r.width, r.height}, {(r.width + 2) / 2, (r.height + 2) / 2}};
-        for (const auto [x, y] : points) {
+        for (const auto& [x, y] : points) {
             ASSERT_EQ(pixel(x, y), expected) << "raster " << p.index << " (" << r.width << " x " << r.height << " at " << r.x << ", "
                                              << r.y << "), pixel " << x << ", " << y;
         }
@@ -83,7 +83,7 @@ TEST_F(TextureAtlasTest, RastersKeepTheirPixelsAndEdgesAsOthersComeAndGo) {
     std::vector<Placed> live;
     int index = 0;
     for (int round = 0; round < 3; ++round) {
-        for (const auto [w, h] : sizes) live.push_back(place(w, h, index++));
+        for (const auto& [w, h] : sizes) live.push_back(place(w, h, index++));
     }
     for (const Placed& p : live) expectIntact(p);
 
@@ -100,7 +100,7 @@ TEST_F(TextureAtlasTest, RastersKeepTheirPixelsAndEdgesAsOthersComeAndGo) {
         live = kept;
     };
     keepEveryOther(0);
-    for (const auto [w, h] : sizes) live.push_back(place(w, h, index++));
+    for (const auto& [w, h] : sizes) live.push_back(place(w, h, index++));
     for (const Placed& p : live) expectIntact(p);
     EXPECT_EQ(atlas->pages(), 1) << "freed slots are taken again";
 }
