@@ -101,7 +101,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_kitchen_sight() {
     nlohmann::json json{{"orders", nlohmann::json::array()}, {"burgers", nlohmann::json::array()}, {"patties", nlohmann::json::array()}};
     for (const auto& order : sight->orders) json["orders"].push_back(point(order, "kind", order.kind));
     for (const auto& bun : sight->burgers) json["burgers"].push_back(point(bun, "tag", bun.tag));
-    for (const auto& patty : sight->patties) json["patties"].push_back(point(patty, "ready", patty.doneness == tamborly::bot::Meat::Doneness::Ready));
+    // Ready for a finger: the sight calls meat ready once its raw picture has faded, a fade step
+    // before the meat itself takes touches.
+    for (const auto& patty : sight->patties) {
+        json["patties"].push_back(point(patty, "ready", patty.doneness == tamborly::bot::Meat::Doneness::Ready && patty.touchable));
+    }
     json["burgerBox"] = point(sight->burgerBox);
     json["pattyBox"] = point(sight->pattyBox);
     json["covered"] = !sight->uncovered;
