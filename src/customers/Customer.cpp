@@ -133,7 +133,7 @@ void Customer::timeOutNow() {
 }
 
 void Customer::showMood(float fill) {
-    if (fill > 0.5f && fill < 1) {
+    if (fill > 0.5f) {  // a full bar too: a customer whose patience is held waits smiling
         showMood(greenColor, smileCharacters);
     } else if (fill > 0.35f && fill <= 0.5f) {
         showMood(greenMixwithlessRed, normalCharacters);

@@ -157,6 +157,7 @@ TEST_F(FirstLevelGuideTest, TheLessonsCustomerWaitsWithoutLosingPatienceUntilThe
     EXPECT_FALSE(customer->timeOut);
     EXPECT_EQ(customersWaiting(), 1);
     EXPECT_FLOAT_EQ(customer->progressBar->fillAmount(), full);
+    EXPECT_EQ(customer->progressBar->color, customer->greenColor) << "a full bar shows no mood";
 
     tapOn("SkipButton");
     seconds(5);
