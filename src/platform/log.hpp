@@ -19,6 +19,11 @@ void setUp(const std::string& filePath = {}, bool verbose = false);
 // Mutes console lines below warnings (tests and benchmarks keep their output readable).
 void setQuiet(bool quiet);
 
+// A sink that sees every line from now on, whatever logger setUp makes later (a test's
+// capture of the lines a game writes).
+void addWatcher(spdlog::sink_ptr watcher);
+void removeWatcher(const spdlog::sink_ptr& watcher);
+
 template <typename... Args>
 void debug(spdlog::format_string_t<Args...> format, Args&&... args) {
     spdlog::debug(format, std::forward<Args>(args)...);

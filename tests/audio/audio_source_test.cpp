@@ -1,6 +1,7 @@
 // Audio sources and the device: clip lengths, playing state on the engine clock with and
 // without a sound device, one-shots, mute and volume as the mixer hears them, and clips that
 // are missing or damaged.
+#include "support/error_lines.hpp"
 #include "audio_fixture.hpp"
 #include "platform/assets.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -125,6 +126,7 @@ TEST_P(SourceTest, ADisabledOrDestroyedSourceFallsSilentAndPlaysNothing) {
 }
 
 TEST_P(SourceTest, AMissingClipIsLoggedOnceByNameAndPlaysNothing) {
+    tamborly::testing::expectErrorLine("sound clip 'sounds/no_such_clip.ogg' is missing");
     const AudioClip missing{"sounds/no_such_clip.ogg"};
     AudioSource& source = makeSource(missing);
     for (int i = 0; i < 3; ++i) {
@@ -140,6 +142,7 @@ TEST_P(SourceTest, AMissingClipIsLoggedOnceByNameAndPlaysNothing) {
 }
 
 TEST_P(SourceTest, ADamagedClipIsLoggedAndSkipped) {
+    tamborly::testing::expectErrorLine("sound clip 'sounds/broken.ogg' is damaged");
     const auto root = std::filesystem::temp_directory_path() / ("tamborly-damaged-clip-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "sounds");
     auto bytes = readBytes(platform::assets::find(kStar.name));

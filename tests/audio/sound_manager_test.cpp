@@ -2,6 +2,7 @@
 // music at start, mute, the music and sound volumes and what the store restores of them,
 // one-shots, voices by the customer's voice number, the cream loop, a second copy from a
 // scene, missing clips, and a machine without a sound device.
+#include "support/error_lines.hpp"
 #include "app/GameWideState.hpp"
 #include "audio/SoundManager.hpp"
 #include "audio_fixture.hpp"
@@ -122,6 +123,7 @@ TEST_F(SoundManagerTest, MusicSetsTheMusicAloneAndSoundEveryEffectVoiceAndTheLoo
 }
 
 TEST_F(SoundManagerTest, TheStoredSettingsAreTakenAtStartAndAStoreWithoutThemReadsFullSound) {
+    tamborly::testing::expectErrorLine("outside 0..");
     struct Case {
         const char* store;
         std::vector<std::pair<const char*, int>> stored;
@@ -262,6 +264,7 @@ TEST_F(SoundManagerTest, TheCreamLoopRepeatsOnItsOwnSourceUntilStopped) {
 }
 
 TEST_F(SoundManagerTest, AMissingClipIsLoggedOnceByNameAndTheRestPlays) {
+    tamborly::testing::expectErrorLine("sound clip 'sounds/gone.ogg' is missing");
     SoundManager& manager = started();
     manager.popUpSound = {"sounds/gone.ogg"};
     for (int i = 0; i < 3; ++i) manager.PlayPopUpSound();

@@ -1,5 +1,6 @@
 // Payment and the level's end: a pile books once, 1.5 s after its tap; the coin counter, the
 // coin bar and its stars; penalties; experience; the level ending once, by time or by count.
+#include "support/error_lines.hpp"
 #include "customers_fixture.hpp"
 #include "ads/LocalAdService.hpp"
 #include "customers/DeactiveParticle.hpp"
@@ -150,6 +151,7 @@ TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
 }
 
 TEST_F(LevelEndTest, PaidCustomersRaiseTheBarAndGiveStarsAtItsMarks) {
+    tamborly::testing::expectErrorLine("belongs to no counter place");  // the test serves items made outside the counter's places
     CustomerHandler& driver = openLevel(1);
     const int starsAfter[] = {0, 0, 0, 1, 1, 2, 2, 3};  // level 1: 10 customers, 0.12 a customer
     for (int paid = 0; paid < 8; ++paid) {
@@ -194,6 +196,7 @@ TEST_F(LevelEndTest, ExperienceLevelsUpAtTheThresholdFromTheStoredLevel) {
 // Hand-edited extremes: the level and points are read within their range, and a level-up
 // from the highest level stays there.
 TEST_F(LevelEndTest, ExtremeStoredExperienceIsReadWithinItsRangeAndNeverOverflows) {
+    tamborly::testing::expectErrorLine("holds 2147483647, outside");
     engine.store().setInt(keys::PlayerXpLevel, std::numeric_limits<int>::max());
     engine.store().setInt(keys::CurrentXpCount, std::numeric_limits<int>::max());
     CustomerHandler& driver = openLevel(1);

@@ -1,5 +1,6 @@
 // Orders: counts by level, distinct kinds from the unlocked families only, at most one burger
 // and one hot dog, the count capped by the menu, places filled from the first.
+#include "support/error_lines.hpp"
 #include "customers_fixture.hpp"
 #include "platform/settings_store.hpp"
 #include "scene/CustomerScene.hpp"
@@ -35,6 +36,7 @@ protected:
 };
 
 TEST_F(OrdersTest, OrdersFollowTheLevelAndTheKitchen) {
+    tamborly::testing::expectErrorLine("the order menu is empty");
     const std::set<std::string> plain{"MeatBurger", "MeatHotDog", "Cup", "Fries"};
     // Each topping's dish joins the menu from its level in the scene's table.
     const auto from = tamborly::scenes::toppingsFromLevel();

@@ -1,6 +1,7 @@
 // Patience: 332 waits of a full bar, the mood bands and their edges, the lost customer (slot
 // freed at once, penalty 0.6 s later, gone 4 s later), the angry line once, a frozen clock,
 // and a completed order that never times out.
+#include "support/error_lines.hpp"
 #include "customers_fixture.hpp"
 #include "platform/ui/tween.hpp"
 #include "scene/CustomerScene.hpp"
@@ -135,6 +136,7 @@ TEST_F(PatienceTest, TheMoodFollowsTheBarWithItsBandEdges) {
 }
 
 TEST_F(PatienceTest, TheAngryLineComesOnceAndEveryLineInTheCustomersVoice) {
+    tamborly::testing::expectErrorLine("every character is in use");  // the test fills the counter past the character pool
     struct Case {
         const char* character;
         const char* voice;

@@ -1,6 +1,7 @@
 // Serving: a matching item dragged into an order place is served once (place freed, item gone,
 // place hidden, the bar topped up), or let go anywhere over its customer; a wrong one passes
 // by, and the completed order pays plain or with a tip by the patience left.
+#include "support/error_lines.hpp"
 #include "customers_fixture.hpp"
 #include "kitchen/Fries.hpp"
 #include "kitchen/TableItems.hpp"
@@ -83,6 +84,7 @@ TEST_F(ServingTest, AWrongItemPassesByWithoutEffect) {
 }
 
 TEST_F(ServingTest, OneBurgerServesOneOrderEvenOverTwo) {
+    tamborly::testing::expectErrorLine("a served 'MeatBurger' belongs to no counter place");  // the burger is made outside the counter's places
     CustomerHandler& driver = openLevel(1);
     Customer& first = settledWithOrder(driver, {"MeatBurger"});
     SceneObject& second = makeCustomer(driver, "3");

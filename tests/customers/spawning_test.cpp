@@ -1,5 +1,6 @@
 // Spawning: a shrinking interval with a floor, the first free slot, the walk in, characters
 // never shared, an empty pool, the customer count that stops spawning.
+#include "support/error_lines.hpp"
 #include "customers_fixture.hpp"
 #include "platform/ui/tween.hpp"
 
@@ -110,6 +111,7 @@ TEST_F(SpawningTest, CustomersStandBetweenTheBackgroundAndTheCounterAndTheirOrde
 }
 
 TEST_F(SpawningTest, TheIntervalStopsAtOneSecondAndAnEmptyPoolSkipsACustomer) {
+    tamborly::testing::expectErrorLine("every character is in use");
     CustomerHandler& driver = openLevel(1);
     driver.cutomerSpawningTime = 1.015f;
     driver.customerTexture = {"3", "5"};

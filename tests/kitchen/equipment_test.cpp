@@ -1,5 +1,6 @@
 // The gameplay panel: stored upgrade levels become the unlocked counts and the kitchen's look
 // (open or locked plates, pans or stoves, warmer places that take meat or not); its buttons.
+#include "support/error_lines.hpp"
 #include "customers/CustomerHandler.hpp"
 #include "kitchen_fixture.hpp"
 #include "menus/kitchenPanel.hpp"
@@ -62,6 +63,7 @@ TEST_F(EquipmentTest, UpgradeLevelsOpenTheirPlaces) {
 
 // Hand-edited extremes: a count is taken within the places the kitchen has.
 TEST_F(EquipmentTest, StoredCountsOutsideTheKitchensPlacesAreTakenWithinThem) {
+    tamborly::testing::expectErrorLine("outside 0..");
     openLevel(1, {{tamborly::keys::unlockedBurgerPlate, std::numeric_limits<int>::min()}, {tamborly::keys::unlockedHotDogPan, 0},
                   {tamborly::keys::unlockedHeater, std::numeric_limits<int>::max()}});
     const GameManager& gm = *GameManager::Instance();
@@ -126,6 +128,7 @@ TEST_F(EquipmentTest, PadlocksFollowTheEquipmentWhenTheKitchenLooksAgain) {
 }
 
 TEST_F(EquipmentTest, TheUpgradesOpenAsAPopupOverTheFrozenLevel) {
+    tamborly::testing::expectErrorLine("no panel for state unlockKitchenItems");
     openLevel(1);
     SceneObject& level = panel().object();
     auto& panels = tamborly::GameNavigationController::Instance()->panelsTable;

@@ -1,5 +1,6 @@
 // The kitchen upgrades: every price and requirement of the seven stations, the button
 // checks, purchases and the refused ones, hand-edited levels, and the popup over a level.
+#include "support/error_lines.hpp"
 #include "menus/kitchenPanel.hpp"
 #include "menus_fixture.hpp"
 #include "platform/trigger_world.hpp"
@@ -132,6 +133,8 @@ TEST_F(KitchenPanelTest, AtTheHighestLevelTheButtonStaysUsableAndAPressChangesNo
 }
 
 TEST_F(KitchenPanelTest, HandEditedLevelsReadAsTheNearestLevelAndAreLoggedOnce) {
+    tamborly::testing::expectErrorLine("outside 0..");
+    tamborly::testing::expectErrorLine("holds a text but is read as an integer");
     store().setInt(keys::unlockedBurgerPan, 9);
     store().setInt(keys::unlockedHeater, -3);
     store().setString(keys::unlockedFries, "three");

@@ -1,5 +1,6 @@
 // The results: title, numbers, stars, the unlock on a win, and the balance credited once per
 // level end, won or lost; its buttons back to the grid, a restart and the main menu.
+#include "support/error_lines.hpp"
 #include "menus/LevelCompletePanel.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "menus_fixture.hpp"
@@ -81,6 +82,7 @@ TEST_F(LevelCompleteTest, ShowsTheLevelCreditsTheBalanceAndUnlocksOnlyOnAWin) {
 }
 
 TEST_F(LevelCompleteTest, ABalanceThatDoesNotParseCountsAsNothingAndIsLoggedOnce) {
+    tamborly::testing::expectErrorLine("is not a number of coins");
     store().setString(keys::TotalPlayerCoins, "12x");
     LevelCompletePanel& results = endLevel({1, true, 60, 10, 10, 0, 2});
     EXPECT_EQ(results.totalEarnedLabel->text, "70");

@@ -1,5 +1,6 @@
 // The level grid: 50 buttons from the stored keys (locks, stars, hand-edited values read as
 // the nearest sound one), the scroll towards the highest unlocked level, starting a level.
+#include "support/error_lines.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "menus_fixture.hpp"
 #include "platform/ui/label.hpp"
@@ -52,6 +53,7 @@ TEST_F(SelectionScreenTest, FirstRunBuildsFiftyButtonsWithOnlyLevelOneOpen) {
 }
 
 TEST_F(SelectionScreenTest, TheSliderMovesTowardsTheHighestUnlockedLevel) {
+    tamborly::testing::expectErrorLine("coin balance '' under");  // the cases store locks alone, no balance
     struct Case {
         int highestUnlocked;  // levels 1 to this are open
         int itemNumber;
@@ -72,6 +74,8 @@ TEST_F(SelectionScreenTest, TheSliderMovesTowardsTheHighestUnlockedLevel) {
 }
 
 TEST_F(SelectionScreenTest, StoredLocksAndStarsHandEditedOrNotShowASoundValue) {
+    tamborly::testing::expectErrorLine("outside 0..");
+    tamborly::testing::expectErrorLine("holds a text but is read as an integer");
     struct Case {
         int level;
         int lock;  // 0 unlocked... as stored; text when `lockText` is set

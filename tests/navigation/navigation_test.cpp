@@ -113,6 +113,9 @@ TEST_F(NavigationTest, PopToTheCurrentStateRestartsItsPanelAndTellsOnce) {
 }
 
 TEST_F(NavigationTest, CallsOutsideTheGamesUseAreRefusedAndChangeNothing) {
+    tamborly::testing::expectErrorLine("PopMenu refused");
+    tamborly::testing::expectErrorLine("PopMenuToState refused");
+    tamborly::testing::expectErrorLine("no panel for state ExitPopUp");
     GameNavigationController& navigation = start();
     struct Case {
         const char* name;

@@ -224,6 +224,8 @@ TEST_F(SdlRenderTest, ColourTintsAndOpacityFadesDownTheHierarchy) {
 }
 
 TEST_F(SdlRenderTest, MissingAndDamagedPicturesAreLoggedOnceAndTheFrameGoesOn) {
+    tamborly::testing::expectErrorLine("missing; drawn as nothing");
+    tamborly::testing::expectErrorLine("picture 'damaged' damaged");
     widget("not_in_the_folder", {-300, 0, 0}, 100, 100);
     widget("damaged", {0, 0, 0}, 100, 100);
     widget("../red", {0, 200, 0}, 100, 100);  // a name is never a path
@@ -388,6 +390,7 @@ TEST_F(SdlRenderTest, ScreenshotsHoldTheFrameFromTheCanvasAndFromAWindow) {
 
 // Labels are drawn in the display face; without it in the fallback, and that is said once.
 TEST(TextFacesTest, AMissingDisplayFaceFallsBackWithOneLogLine) {
+    tamborly::testing::expectErrorLine("font '/nonexistent/");
     platform::log::setQuiet(true);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

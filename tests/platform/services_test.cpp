@@ -81,6 +81,7 @@ TEST(RandomTest, SameSeedSameDrawsAndTheUpperBoundIsExcluded) {
 }  // namespace
 
 TEST(LogOnceTest, EachEngineLogsAFaultOnceAndTheNextEngineLogsItAgain) {
+    tamborly::testing::expectErrorLine("log-once-test fault");
     platform::log::setQuiet(true);
     tamborly::testing::LogCapture log;
     {
@@ -100,6 +101,7 @@ TEST(LogOnceTest, EachEngineLogsAFaultOnceAndTheNextEngineLogsItAgain) {
 }
 
 TEST(LogOnceTest, AnEngineReplacedByANewOneLeavesTheOuterEngineRemembering) {
+    tamborly::testing::expectErrorLine("log-once-replaced fault");
     platform::log::setQuiet(true);
     tamborly::testing::LogCapture log;
     platform::Engine outer{7};

@@ -131,6 +131,7 @@ TEST_F(TimeTest, RoutinesStopWithTheirObject) {
 }
 
 TEST_F(TimeTest, DelayedCallsFireOnceAndCanBeCancelled) {
+    tamborly::testing::expectErrorLine("a delayed call names 'NoSuchMethod'");
     Counter& c = counter();
     c.invoke("Ping", 0.2f);
     c.invoke("Ping", 0.4f);
@@ -171,6 +172,7 @@ TEST_F(TimeTest, SendUpwardsVisitsTheObjectThenEachParentAndBroadcastReachesActi
 // A name that nothing it reaches knows is a typo: logged once per sender and name, then
 // ignored. A broadcast is meant for the few that know it and logs nothing.
 TEST_F(TimeTest, AMethodNameNothingItReachesHasIsLoggedOnceAndIgnored) {
+    tamborly::testing::expectErrorLine("which none of its components has; ignored");
     Counter& parent = counter("parent");
     Counter& leaf = counter("leaf", &parent.object());
     struct Case {
@@ -199,6 +201,7 @@ TEST_F(TimeTest, AMethodNameNothingItReachesHasIsLoggedOnceAndIgnored) {
 }
 
 TEST_F(TimeTest, AFaultInOneComponentIsLoggedOnceAndTheFrameGoesOn) {
+    tamborly::testing::expectErrorLine("component fault in update on 'bad'");
     struct Faulty : Component {
         void update() override { throw std::runtime_error("boom"); }
     };

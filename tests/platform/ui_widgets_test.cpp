@@ -135,6 +135,7 @@ protected:
 };
 
 TEST_F(UiAtlasTest, FindsPicturesByNameAndLogsAMissingNameOnce) {
+    tamborly::testing::expectErrorLine("picture 'lettuce_gold' missing");
     const ui::Atlas atlas(manifest(R"({"pictures": {"bun": {"w": 120, "h": 64}, "patty": {"w": 90.5, "h": 40}}})"));
     const ui::PictureSize* bun = atlas.find("bun");
     ASSERT_NE(bun, nullptr);
@@ -149,6 +150,7 @@ TEST_F(UiAtlasTest, FindsPicturesByNameAndLogsAMissingNameOnce) {
 }
 
 TEST_F(UiAtlasTest, MissingOrBrokenManifestIsLoggedAndKeepsWhatItCouldRead) {
+    tamborly::testing::expectErrorLine("picture manifest '");
     const ui::Atlas absent(folder / "nowhere.json");
     EXPECT_TRUE(absent.pictures().empty());
     EXPECT_TRUE(log.contains("nowhere.json"));
@@ -179,6 +181,7 @@ TEST_F(UiWidgetsTest, SetPictureSizesTheWidgetFromTheSharedAtlas) {
 }
 
 TEST_F(UiWidgetsTest, PictureTheAssetsLackKeepsTheWidgetsSizeAndIsLoggedOnce) {
+    tamborly::testing::expectErrorLine("picture 'no_such_picture_anywhere' missing");
     auto& picture = *widget("Picture").getComponent<ui::Widget>();
     picture.width = 33;
     picture.height = 44;
@@ -381,6 +384,7 @@ TEST_F(UiAnimatorTest, PlaysTheNamedStatesTracksAndFiresOnFinishedOnce) {
 }
 
 TEST_F(UiAnimatorTest, UnknownStateIsLoggedOnceAndIgnored) {
+    tamborly::testing::expectErrorLine("animator state 'Celebrate' missing");
     ui::Animator& animator = addAnimator();
     step();
     animator.play("Pop");

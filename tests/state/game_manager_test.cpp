@@ -79,6 +79,7 @@ TEST_F(GameManagerTest, InstanceMakesOneWhenTheSceneHasNoneAndLogsTheLookups) {
 }
 
 TEST_F(GameManagerTest, TwoInstancesInTheSceneAreReportedAndTheFirstIsUsed) {
+    tamborly::testing::expectErrorLine("there should never be more than 1 singleton");
     auto& a = engine.createObject("A").addComponent<GameManager>();
     engine.createObject("B").addComponent<GameManager>();
     engine.settle();
@@ -120,6 +121,7 @@ TEST(CoinBalanceTest, ParsesOnlyWholeDecimalThirtyTwoBitText) {
 }
 
 TEST(CoinBalanceTest, ArithmeticSaturatesAndUnparsableTextReadsAsZero) {
+    tamborly::testing::expectErrorLine("is not a number of coins");
     platform::log::setQuiet(true);
     platform::SettingsStore store(":memory:");
     store.setString("TotalPlayerCoins", "0");

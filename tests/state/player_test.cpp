@@ -103,6 +103,7 @@ TEST_F(PlayerTest, AWindowIsRenewedOnlyOnceAWholeDayHasPassed) {
 }
 
 TEST_F(PlayerTest, InitArrayCopiesBaseItemsAndKeepsTheArrayOnAForeignElement) {
+    tamborly::testing::expectErrorLine("is not a BaseItem");
     std::vector<BaseItem> items{BaseItem("old", "Old", "coin", false, false, 1)};
     const std::vector<std::any> list{BaseItem("pan", "Pan", "pan_patty", false, false, 300), BaseItem("xp", "Xp", "xp_badge", false, true, 50)};
     Player::initArray(nullptr, &list);

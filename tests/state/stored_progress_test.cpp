@@ -59,6 +59,7 @@ protected:
 // Another copy of the game holds the file when this one starts: it plays a fresh game, opens
 // the level grid, earns 70 coins, and only then gets the file.
 TEST_F(StoredProgressTest, ProgressInAFileLockedAtStartSurvivesAndGainsThePlay) {
+    tamborly::testing::expectErrorLine("cannot be written (database is locked)");
     const fs::path file = folder / "progress.db";
     {
         platform::SettingsStore earlier(file.string());

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_runner.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/touch_router.hpp"
+#include "support/error_lines.hpp"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -22,9 +23,9 @@ class LogCapture {
 public:
     LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
         sink_->set_pattern("%v");
-        spdlog::default_logger()->sinks().push_back(sink_);
+        platform::log::addWatcher(sink_);
     }
-    ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink_); }
+    ~LogCapture() { platform::log::removeWatcher(sink_); }
     std::vector<std::string> lines() const { return sink_->last_formatted(); }
     bool contains(const std::string& text) const {
         const auto all = lines();
