@@ -19,7 +19,13 @@ constexpr const char* kHeader = "tamborly-recording 1";
 
 char letterOf(platform::PointerEvent::Type type) {
     using Type = platform::PointerEvent::Type;
-    return type == Type::Down ? 'd' : type == Type::Move ? 'm' : 'u';
+    switch (type) {
+        case Type::Down: return 'd';
+        case Type::Move: return 'm';
+        case Type::Up: return 'u';
+        case Type::Wheel: return 'w';
+    }
+    return 'u';
 }
 
 nlohmann::json startToJson(const RecordingStart& start) {
@@ -59,11 +65,12 @@ bool parseFrame(const std::string& line, float& seconds, platform::FrameInput& i
             if (!(words >> input.keys)) return false;
         } else if (word == "l") {
             input.focusLost = true;
-        } else if (word == "d" || word == "m" || word == "u") {
+        } else if (word == "d" || word == "m" || word == "u" || word == "w") {
             using Type = platform::PointerEvent::Type;
             platform::PointerEvent event;
-            event.type = word == "d" ? Type::Down : word == "m" ? Type::Move : Type::Up;
+            event.type = word == "d" ? Type::Down : word == "m" ? Type::Move : word == "w" ? Type::Wheel : Type::Up;
             if (!(words >> event.pointerId >> event.x >> event.y)) return false;
+            if (event.type == Type::Wheel && !(words >> event.wheel)) return false;
             input.pointers.push_back(event);
         } else {
             return false;
@@ -104,6 +111,7 @@ void Recorder::frame(float seconds, const platform::FrameInput& input) {
     std::fprintf(out_, "f %.9g", static_cast<double>(seconds));
     for (const platform::PointerEvent& event : input.pointers) {
         std::fprintf(out_, " %c %d %.9g %.9g", letterOf(event.type), event.pointerId, static_cast<double>(event.x), static_cast<double>(event.y));
+        if (event.type == platform::PointerEvent::Type::Wheel) std::fprintf(out_, " %.9g", static_cast<double>(event.wheel));
     }
     if (input.keys) std::fprintf(out_, " k %u", input.keys);
     if (input.focusLost) std::fputs(" l", out_);

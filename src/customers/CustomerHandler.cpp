@@ -52,6 +52,7 @@ void CustomerHandler::onCreate() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     manager->gameOver = false;
+    manager->levelWin = false;  // a level being played is not won yet
     manager->customerServed = 0;
     manager->customerLost = 0;
     manager->coinsEarned = 0;

@@ -55,6 +55,7 @@ void SelectionScreen::onCreate() {
     store.setInt(keys::LevelLockStatus(0), 1);
     levelTag = 0;
     rows = 0;
+    if (auto* hint = lockedHint.get()) hint->object().parent()->setActive(false);
     GenerateLevels();
     DefineLevelLockStatus();
 }
@@ -145,10 +146,35 @@ void SelectionScreen::OnLevelButtonClick(platform::SceneObject& obj) {
     navigation->PushPanel(GameState::GamePlay);
 }
 
-// A locked level says so: the tile shakes and clicks.
+// A locked level says so: the tile shakes and clicks, and a line says which level opens it.
 void SelectionScreen::refuseLocked(platform::SceneObject& tile) {
     if (auto* shake = tile.getComponent<platform::ui::Jolt>()) shake->play();
     if (auto* sound = SoundManager::Instance()) sound->PlayClickSound();
+    showLockedHint(levelOfTag(tile.tag));
+}
+
+std::string SelectionScreen::lockedLine(const platform::SettingsStore& store, int level) {
+    int toWin = 1;
+    for (int below = level - 1; below >= 1; --below) {
+        if (storedInRange(store, keys::LevelLockStatus(below - 1), 0, 1) == 1) {
+            toWin = below;
+            break;
+        }
+    }
+    return "Win level " + std::to_string(toWin) + " first";
+}
+
+void SelectionScreen::showLockedHint(int level) {
+    platform::ui::Label* hint = lockedHint.get();
+    if (!hint) return;
+    hint->text = lockedLine(engine().store(), level);
+    hint->object().parent()->setActive(true);
+    lockedHintUntil_ = engine().time().unscaledTime + kLockedHintSeconds;
+}
+
+void SelectionScreen::update() {
+    platform::ui::Label* hint = lockedHint.get();
+    if (hint && hint->object().parent()->activeSelf() && engine().time().unscaledTime >= lockedHintUntil_) hint->object().parent()->setActive(false);
 }
 
 void SelectionScreen::closeButton(platform::SceneObject& obj) {
@@ -160,7 +186,11 @@ void SelectionScreen::closeButton(platform::SceneObject& obj) {
 void SelectionScreen::HomeButton(platform::SceneObject& obj) { closeButton(obj); }
 
 int SelectionScreen::levelToPlay(const platform::SettingsStore& store, int totalNumberOfLevels) {
-    if (const GameManager* manager = GameManager::Instance(); manager && manager->currentLevel > 0) return manager->currentLevel;
+    if (const GameManager* manager = GameManager::Instance(); manager && manager->currentLevel > 0) {
+        const int level = manager->currentLevel;
+        const bool goOn = manager->levelWin && level < totalNumberOfLevels && storedInRange(store, keys::LevelLockStatus(level), 0, 1) == 1;
+        return goOn ? level + 1 : level;
+    }
     int highest = 1;
     for (int index = 1; index < totalNumberOfLevels; ++index) {
         if (storedInRange(store, keys::LevelLockStatus(index), 0, 1) == 1) highest = index + 1;

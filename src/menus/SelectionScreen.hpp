@@ -1,7 +1,7 @@
 // SelectionScreen.hpp - the level grid: one button per level in rows of four (the 13th row
 // holds two), each painted locked or unlocked with its stars from the stored keys, and the
 // scroll slider placed towards the highest unlocked level. Rebuilt at every creation. A tap on
-// a locked level shakes its tile with a click.
+// a locked level shakes its tile with a click and says which level to win first.
 // Level numbers count from 1; the stored per-level keys from 0.
 #pragma once
 
@@ -33,12 +33,17 @@ public:
     std::vector<platform::Ref<platform::SceneObject>> gridITems;  // index = level index
     platform::Ref<platform::ui::Slider> slider;
     int itemNumber = 0;
+    platform::Ref<platform::ui::Label> lockedHint;  // on a plate of its own, shown for a moment
 
     static constexpr float buttonScale = 0.8f;  // a level button's resting scale
+    static constexpr double kLockedHintSeconds = 2.5;  // real time the locked tile's line stays
 
-    // The level the next button starts: the one chosen in this run, else the highest unlocked
-    // (level 1 before any other is). The main menu shows it under its play button.
+    // The level the next button starts: after a win in this run the level after it, after a
+    // loss (or a level left) the same one; with none played yet, the highest unlocked (level 1
+    // before any other is). The main menu shows it under its play button.
     static int levelToPlay(const platform::SettingsStore& store, int totalNumberOfLevels = 50);
+    // The line a tap on locked `level` answers with: the nearest level below it to win.
+    static std::string lockedLine(const platform::SettingsStore& store, int level);
 
     void GenerateLevels();
     void DefineLevelLockStatus();
@@ -54,6 +59,7 @@ public:
 
 protected:
     void onCreate() override;
+    void update() override;
 
 private:
     void addRow();
@@ -62,6 +68,9 @@ private:
     void refuseLocked(platform::SceneObject& tile);
     int lockStatus(int index) const;
     int storedStars(int index) const;
+    void showLockedHint(int level);
+
+    double lockedHintUntil_ = 0;  // unscaled time the line goes
 };
 
 }  // namespace tamborly

@@ -13,10 +13,11 @@ class Engine;
 enum class Key : std::uint8_t { Back };  // Escape on desktops, the back key on phones
 
 struct PointerEvent {
-    enum class Type : std::uint8_t { Down, Move, Up };
+    enum class Type : std::uint8_t { Down, Move, Up, Wheel };
     Type type = Type::Down;
     int pointerId = 0;
     float x = 0, y = 0;  // canvas pixels: origin at the centre, y up
+    float wheel = 0;     // Wheel: notches turned at (x, y), positive away from the user (up)
 };
 
 // All the input one frame takes in.

@@ -17,6 +17,7 @@ struct Vec3 {
 };
 
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 // Within 0 and 1; not-a-number reads as 0 (a fault upstream must not poison a bar).
 inline float clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }

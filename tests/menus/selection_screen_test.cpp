@@ -1,8 +1,11 @@
 // The level grid: 50 buttons from the stored keys (locks, stars, hand-edited values read as
 // the nearest sound one), the scroll towards the highest unlocked level, starting a level.
+#include "menus/LevelCompletePanel.hpp"
+#include "menus/MainMenuPanel.hpp"
 #include "support/error_lines.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "menus_fixture.hpp"
+#include "platform/ui/scroll_view.hpp"
 #include "platform/ui/label.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -120,9 +123,106 @@ TEST_F(SelectionScreenTest, TappingALockedLevelShakesItAndClicksButStartsNothing
     EXPECT_EQ(manager().currentLevel, 0);
     EXPECT_NE(button(grid, 2).localPosition.x, rest.x) << "the tile shakes";
     EXPECT_TRUE(playing("sounds/tap.ogg")) << "and clicks";
+    const platform::SceneObject* line = find("LockedHint", &grid.object());
+    ASSERT_NE(line, nullptr) << "and says why";
+    EXPECT_EQ(grid.lockedHint->text, "Win level 1 first");
     runner.runFor(1);
     EXPECT_EQ(button(grid, 2).localPosition, rest) << "and comes to rest where it was";
     EXPECT_FLOAT_EQ(button(grid, 2).localScale.x, 0.8f);
+    runner.runFor(SelectionScreen::kLockedHintSeconds);
+    EXPECT_EQ(find("LockedHint", &grid.object()), nullptr) << "the line goes after a moment";
+}
+
+// The nearest level below the locked one that is open is the one to win.
+TEST_F(SelectionScreenTest, ALockedTileNamesTheLevelToWinFirst) {
+    for (int index = 0; index < 3; ++index) store().setInt(keys::LevelLockStatus(index), 1);  // levels 1 to 3 open
+    SelectionScreen& grid = openGrid();
+    for (const auto& [locked, line] : {std::pair{4, "Win level 3 first"}, std::pair{9, "Win level 3 first"}}) {
+        tap(button(grid, locked));
+        EXPECT_EQ(grid.lockedHint->text, line) << locked;
+        EXPECT_NE(find("LockedHint", &grid.object()), nullptr);
+    }
+}
+
+// A finger scrolls the grid: a drag moves the rows with it and opens no tile, a quick swipe
+// flings on and eases out, and the mouse wheel scrolls too; a tap still opens a tile.
+TEST_F(SelectionScreenTest, TheGridFollowsTheFingerFlingsAndTurnsWithTheWheel) {
+    SelectionScreen& grid = openGrid();
+    const auto& view = *grid.object().findChild("ScrollView")->getComponent<platform::ui::ScrollView>();
+    const platform::Vec3 tile = platform::ui::worldToCanvas(button(grid, 1).worldPosition());
+    const float rowsAt = grid.table->localPosition.y;
+
+    // A slow drag from the unlocked level 1 tile, 200 px up at a hand's pace, held still a moment.
+    runner.touchDown(tile.x, tile.y);
+    step();
+    for (int i = 1; i <= 40; ++i) {
+        runner.touchMove(tile.x, tile.y + 5.0f * static_cast<float>(i));
+        step();
+    }
+    step(20);
+    EXPECT_NEAR(grid.table->localPosition.y - rowsAt, 200, 0.5) << "the rows stay under the finger";
+    runner.touchUp(tile.x, tile.y + 200);
+    step(2);
+    EXPECT_EQ(navigation().NavigationStackPeek(), GameState::SelectionScene) << "a drag opens no tile";
+    EXPECT_FALSE(view.flinging()) << "a finger held still lets go without a fling";
+    EXPECT_NEAR(grid.slider->value(), 200.0f / 1200.0f, 0.001) << "the slider's knob follows";
+
+    // A swipe: 150 px up in 6 frames, let go while moving.
+    const float before = grid.table->localPosition.y;
+    runner.drag(0, -100, 0, 50, 6);
+    step();
+    const float atRelease = grid.table->localPosition.y;
+    EXPECT_TRUE(view.flinging());
+    runner.runFor(0.3);
+    const float after03 = grid.table->localPosition.y;
+    runner.runFor(0.3);
+    const float after06 = grid.table->localPosition.y;
+    runner.runFor(2);
+    EXPECT_GT(after03 - atRelease, 60) << "it flings on";
+    EXPECT_LT(after06 - after03, after03 - atRelease) << "easing out";
+    EXPECT_FALSE(view.flinging()) << "and comes to rest";
+    EXPECT_GT(grid.table->localPosition.y - before, 150);
+
+    // The wheel: two notches down scroll further on, one up back by one.
+    const float beforeWheel = grid.table->localPosition.y;
+    runner.wheel(0, 0, -2);
+    step();
+    EXPECT_NEAR(grid.table->localPosition.y - beforeWheel, 2 * platform::ui::ScrollView::kWheelStep, 0.5);
+    runner.wheel(0, 0, 1);
+    step();
+    EXPECT_NEAR(grid.table->localPosition.y - beforeWheel, platform::ui::ScrollView::kWheelStep, 0.5);
+    runner.wheel(0, 0, 100);
+    step();
+    EXPECT_FLOAT_EQ(grid.slider->value(), 0) << "never past the start";
+
+    tap(button(grid, 1));
+    EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay) << "a tap still opens a tile";
+}
+
+// After a win the next arrow (the grid's and the main menu's level) goes on to the next level;
+// after a loss it offers the same level again.
+TEST_F(SelectionScreenTest, AfterAWinTheNextArrowGoesToTheNextLevelAfterALossTheSame) {
+    for (int index = 0; index < 3; ++index) store().setInt(keys::LevelLockStatus(index), 1);
+    for (const auto& [won, next] : {std::pair{true, 4}, std::pair{false, 3}}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        SelectionScreen& grid = openGrid();
+        tap(button(grid, 3));
+        ASSERT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+        manager().levelWin = won;
+        manager().gameOver = true;
+        push(GameState::LevelComplete);
+        tap("NextButton", &panel<tamborly::LevelCompletePanel>(GameState::LevelComplete)->object());
+        runner.runUntil([&] { return navigation().NavigationStackPeek() == GameState::SelectionScene; }, 2);
+        step(2);
+        navigation().PopMenuToState(GameState::MainMenu);
+        step(2);
+        EXPECT_EQ(panel<tamborly::MainMenuPanel>(GameState::MainMenu)->levelLabel->text, "LEVEL " + std::to_string(next)) << "the menu's badge";
+        push(GameState::SelectionScene);
+        tap("NextButton", &panel<SelectionScreen>(GameState::SelectionScene)->object());
+        EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+        EXPECT_EQ(manager().currentLevel, next);
+        if (won) store().setInt(keys::LevelLockStatus(3), 0);  // the next case starts from level 3 open only
+    }
 }
 
 TEST_F(SelectionScreenTest, ButtonsStartALevelOrGoBackToTheMainMenu) {

@@ -34,6 +34,10 @@ void HeadlessRunner::touchUp(float x, float y, int finger) {
     engine_.input().push({PointerEvent::Type::Up, finger, x, y});
 }
 
+void HeadlessRunner::wheel(float x, float y, float notches) {
+    engine_.input().push({PointerEvent::Type::Wheel, 0, x, y, notches});
+}
+
 void HeadlessRunner::tap(float x, float y) {
     touchDown(x, y);
     step();

@@ -37,6 +37,8 @@ public:
     void tap(float x, float y);
     // Down at `from`, moves over `frames` frames to `to`, up there.
     void drag(float fromX, float fromY, float toX, float toY, int frames = 10);
+    // The mouse wheel turned by `notches` (positive up) with the pointer at (x, y).
+    void wheel(float x, float y, float notches);
     void pressBack();
     void loseFocus();
 

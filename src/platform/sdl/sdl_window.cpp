@@ -114,8 +114,15 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
         case SDL_MOUSEMOTION:
             x = static_cast<float>(event.motion.x) - ui::kCanvasWidth / 2;
             y = ui::kCanvasHeight / 2 - static_cast<float>(event.motion.y);
+            mouseX_ = x;
+            mouseY_ = y;
             engine.input().push({Type::Move, kMousePointer, x, y});
             break;
+        case SDL_MOUSEWHEEL: {
+            const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            if (notches != 0) engine.input().push({Type::Wheel, kMousePointer, mouseX_, mouseY_, notches});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

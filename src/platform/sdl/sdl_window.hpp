@@ -43,6 +43,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SceneRenderer> scene_;
+    float mouseX_ = 0, mouseY_ = 0;  // canvas px where the mouse last was: a wheel turns there
     std::uint64_t lastCounter_ = 0;
 };
 

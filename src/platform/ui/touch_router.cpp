@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/drawable.hpp"
 #include "platform/ui/pointer_follower.hpp"
+#include "platform/ui/scroll_view.hpp"
 
 #include <algorithm>
 
@@ -36,6 +37,19 @@ void follow(SceneObject& object, Vec3 world, Vec3 delta) {
     });
 }
 
+bool followsPointer(const SceneObject& object) {
+    const auto& components = object.components();
+    return std::any_of(components.begin(), components.end(), [](const auto& c) { return dynamic_cast<const PointerFollower*>(c.get()) != nullptr; });
+}
+
+// The nearest scroll view at or above `object`, or nullptr.
+ScrollView* scrollViewOver(SceneObject& object) {
+    for (SceneObject* o = &object; o; o = o->parent()) {
+        if (auto* view = o->getComponent<ScrollView>(); view && view->isActiveAndEnabled()) return view;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SceneObject* TouchRouter::topmostAt(Engine& engine, float canvasX, float canvasY) {
@@ -59,6 +73,7 @@ void TouchRouter::route(Engine& engine, const PointerEvent& event) {
         case PointerEvent::Type::Down: press(engine, event); break;
         case PointerEvent::Type::Move: move(engine, event); break;
         case PointerEvent::Type::Up: release(engine, event); break;
+        case PointerEvent::Type::Wheel: wheel(engine, event); break;
     }
 }
 
@@ -72,7 +87,7 @@ void TouchRouter::press(Engine& engine, const PointerEvent& event) {
     SceneObject* target = topmostAt(engine, event.x, event.y);
     if (!target || !acceptsTouches(*target)) return;
     const Vec3 world = canvasToWorld(event.x, event.y);
-    presses_.push_back({event.pointerId, Ref<SceneObject>(target), world});
+    presses_.push_back({event.pointerId, Ref<SceneObject>(target), world, world});
     forEachComponent(*target, "onPress", [](Component& c) { c.onPress(true); });
     if (target->activeInHierarchy()) follow(*target, world, {});
     engine.settle();  // an object made by the press handler, and handed the finger, comes alive
@@ -105,7 +120,28 @@ void TouchRouter::move(Engine& engine, const PointerEvent& event) {
     const Vec3 delta = world - held->lastWorld;
     held->lastWorld = world;
     SceneObject* target = held->object.get();
-    if (target && target->activeInHierarchy()) follow(*target, world, delta);
+    if (!target || !target->activeInHierarchy()) return;
+    if (!followsPointer(*target) && scrollViewOver(*target) && length(world - held->startWorld) * kCanvasPixelsPerWorldUnit > ScrollView::kTapSlop) {
+        scrollInstead(*held, world);
+        return;
+    }
+    follow(*target, world, delta);
+}
+
+// The pressed object lets go (no click follows) and the scroll view takes the finger, moved
+// at once by all the finger has moved since the press.
+void TouchRouter::scrollInstead(Press& held, Vec3 world) {
+    SceneObject& target = *held.object;
+    ScrollView& view = *scrollViewOver(target);
+    forEachComponent(target, "onPress", [](Component& c) { c.onPress(false); });
+    held.object = Ref<SceneObject>(view.object());
+    forEachComponent(view.object(), "onPress", [](Component& c) { c.onPress(true); });
+    follow(view.object(), world, world - held.startWorld);
+}
+
+void TouchRouter::wheel(Engine& engine, const PointerEvent& event) {
+    SceneObject* over = topmostAt(engine, event.x, event.y);
+    if (ScrollView* view = over ? scrollViewOver(*over) : nullptr) view->wheel(event.wheel);
 }
 
 void TouchRouter::release(Engine& engine, const PointerEvent& event) {

@@ -3,7 +3,9 @@
 // those whose box volume is enabled and contains the point (the latest enabled wins a tie).
 // That object's components get onPress(true); while held, its pointer followers (drag,
 // slider) follow the finger; on release they get onPress(false), then onClick when the finger
-// is still over the same object. Each finger is tracked on its own.
+// is still over the same object. Each finger is tracked on its own. A press inside a scroll
+// view whose finger moves further than the view's tap slop becomes the view's drag: the
+// pressed object hears its release and no click. A wheel turn scrolls the view under it.
 #pragma once
 
 #include "platform/input.hpp"
@@ -32,12 +34,15 @@ private:
         int pointerId;
         Ref<SceneObject> object;
         Vec3 lastWorld;
+        Vec3 startWorld;
     };
 
     void press(Engine& engine, const PointerEvent& event);
     void move(Engine& engine, const PointerEvent& event);
     void release(Engine& engine, const PointerEvent& event);
     void hover(Engine& engine, const PointerEvent& event);
+    void wheel(Engine& engine, const PointerEvent& event);
+    void scrollInstead(Press& held, Vec3 world);
     Press* find(int pointerId);
 
     std::vector<Press> presses_;

@@ -67,6 +67,8 @@ void buildSelectionScreen(SceneObject& panel) {
     pictureChild(panel, "Background", {}, "menu_background", d);
 
     SceneObject& view = child(panel, "ScrollView");
+    // Takes a finger between the tiles; the header, footer and slider lie above it.
+    view.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, platform::ui::kCanvasHeight, 0};
     SceneObject& table = child(view, "Table", {0, kGridTop, 0});
     auto& rows = table.addComponent<platform::ui::Table>();
     rows.columns = 1;
@@ -94,6 +96,8 @@ void buildSelectionScreen(SceneObject& panel) {
     footer.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 110, 0};
     button(footer, "HomeButton", {-540, 0, 0}, "button_home", d + 21, to(panel, "HomeButton"), 0.8f);
     button(footer, "NextButton", {540, 0, 0}, "button_next", d + 21, to(panel, "NextButton"), 0.8f);
+    SceneObject& hintPlate = pictureChild(footer, "LockedHint", {0, 0, 0}, "hint_plate", d + 21, 0.7f);
+    grid.lockedHint = label(hintPlate, "Words", {0, 3, 0}, "", 30, d + 22);
 
     grid.totalNumberOfLevels = 50;
     grid.GridPrefab = gridRow();
