@@ -1,15 +1,41 @@
 # Tamborly: `make play` and `make test` do everything on a fresh Debian 12 machine.
-.PHONY: play test test-asan bench capture setup build clean
+.PHONY: play test test-asan bench capture setup configure build game package package-check install clean
+
+# Build jobs: make's own -jN when given, else CMAKE_BUILD_PARALLEL_LEVEL, else one per
+# processor of this machine (JOBS=N sets it outright).
+JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc 2>/dev/null || echo 2))
 
 setup:
 	@scripts/setup
 
-build: setup
+configure: setup
 	cmake --preset release
-	cmake --build --preset release
 
-play: build
+build: configure
+	cmake --build --preset release -j $(JOBS)
+
+# The program and what it reads at run time, no test.
+game: configure
+	cmake --build --preset release -j $(JOBS) --target game
+
+play: game
 	build/release/tamborly
+
+# build/release/package/tamborly_VERSION_ARCH.deb; `make install` puts the game under PREFIX
+# (/usr/local unless given), as root when that prefix asks for it.
+PREFIX ?= /usr/local
+
+package: game
+	cmake --build --preset release -j $(JOBS) --target tamborly_desktop
+	cd build/release && cpack
+
+# The package checked as CI checks it: lintian, installed, played, validated, removed (as root).
+package-check: package
+	scripts/check-package
+
+install: game
+	cmake --build --preset release -j $(JOBS) --target tamborly_desktop
+	cmake --install build/release --prefix $(PREFIX)
 
 test: build
 	ctest --preset release
@@ -27,9 +53,11 @@ bench: build
 soak: build
 	scripts/soak
 
-# docs/play.webp, the moving picture at the top of README.md, made anew from the game's frames.
+# docs/play.webp, the moving picture at the top of README.md, and docs/screenshots/, the
+# package's screenshots, made anew from the game's frames.
 capture: build
 	scripts/capture-play
+	scripts/capture-screenshots
 
 clean:
 	rm -rf build

@@ -4,6 +4,7 @@
 
 #include "app/SceneDump.hpp"
 #include "menus/LevelCompletePanel.hpp"
+#include "platform/assets.hpp"
 #include "platform/device_clock.hpp"
 #include "platform/links.hpp"
 #include "platform/log.hpp"
@@ -237,6 +238,8 @@ bool Game::endRecordingAndReplay() {
 
 int run(const Options& options) {
     platform::log::setUp({}, options.verbose);
+    if (const auto installed = platform::assets::installedRoot()) platform::assets::setRoot(*installed);
+    platform::log::debug("assets from '{}'", platform::assets::find("").string());
     Game game(options);
     if (!game.start()) return 1;
     while (game.frame()) {

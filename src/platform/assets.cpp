@@ -1,7 +1,9 @@
-// assets.cpp - the asset roots: the build tree's generated files first, then the sources.
+// assets.cpp - the asset roots: an installed game's prefix, else the build tree's generated
+// files first, then the sources.
 #include "platform/assets.hpp"
 
-#include <optional>
+#include <SDL.h>
+
 #include <system_error>
 
 namespace platform::assets {
@@ -18,6 +20,17 @@ std::filesystem::path find(std::string_view relative) {
     std::filesystem::path built = std::filesystem::path(TAMBORLY_BUILD_ASSETS) / relative;
     if (std::filesystem::exists(built, ignored)) return built;
     return std::filesystem::path(TAMBORLY_SOURCE_ASSETS) / relative;
+}
+
+std::optional<std::filesystem::path> installedRoot() {
+    char* base = SDL_GetBasePath();  // the program's folder, with a trailing separator
+    if (!base) return std::nullopt;
+    const std::filesystem::path programFolder(base);
+    SDL_free(base);
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(programFolder / TAMBORLY_DATA_FROM_PROGRAM, error);
+    if (error || !std::filesystem::exists(root / "pictures/manifest.json", error)) return std::nullopt;
+    return root;
 }
 
 }  // namespace platform::assets

@@ -1,9 +1,11 @@
 // assets.hpp - where the game's files are found. Pictures and recipes live in the source
-// tree's assets/; sounds and voices are made at build time into the build tree's assets/.
-// Every file the game reads (besides the store) is reached through here.
+// tree's assets/; sounds and voices are made at build time into the build tree's assets/; an
+// installed game keeps both in its prefix's share/games/tamborly/. Every file the game reads
+// (besides the store) is reached through here.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace platform::assets {
@@ -14,5 +16,10 @@ std::filesystem::path find(std::string_view relative);
 
 // Overrides both roots (tests and installed builds): the folder holding pictures/, sounds/...
 void setRoot(const std::filesystem::path& root);
+
+// The data folder of an installed game, found from the program's own folder (games/ beside
+// share/games/tamborly/ in its prefix, wherever that prefix is and whatever the working folder);
+// none when the program runs from its build tree.
+std::optional<std::filesystem::path> installedRoot();
 
 }  // namespace platform::assets
