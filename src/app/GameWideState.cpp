@@ -15,6 +15,7 @@
 #include "menus/kitchenPanel.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/ad_service.hpp"
+#include "platform/device_clock.hpp"
 #include "state/GameManager.hpp"
 
 namespace tamborly::app {
@@ -27,6 +28,7 @@ void resetGameWideState() {
     SoundManager::applicationIsQuitting = false;
     GameNavigationController::instance = nullptr;
     platform::AdService::install(nullptr);
+    platform::DeviceClock::pin(std::nullopt);  // a headless game pins it again as it starts
 
     // The kitchen's shared flags and the level's coin progress.
     GamePlay::gamestart = true;

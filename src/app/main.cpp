@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 #include "platform/log.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/web_storage.hpp"
+#include "platform/messages.hpp"
 
 #include <emscripten.h>
 
@@ -67,7 +68,7 @@ void runFrame() {
 // visibility callback for itself.
 extern "C" EMSCRIPTEN_KEEPALIVE void tamborly_page_hidden() {
     if (!game || !started) return;
-    game->engine().broadcast("onFocusLost");
+    game->engine().broadcast(platform::messages::platform::onFocusLost);
     game->engine().store().save();
 }
 

@@ -8,6 +8,8 @@
 #include "customers/PerLevel.hpp"
 #include "platform/ui/tween.hpp"
 #include "state/GameManager.hpp"
+#include "customers/Messages.hpp"
+#include "kitchen/Messages.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -62,7 +64,7 @@ void Customer::onCreate() {
 }
 
 void Customer::ArrivedAtSlot() {
-    if (SceneObject* driver = cutomerHandler1.get()) engine().sendUpwards(*driver, "StopCharacterTween", platform::MethodArg::of(object()));
+    if (SceneObject* driver = cutomerHandler1.get()) engine().sendUpwards(*driver, messages::customers::StopCharacterTween, platform::MethodArg::of(object()));
     StartTime();
     OrderSound();
 }
@@ -128,7 +130,7 @@ void Customer::timeOutNow() {
     invoke("Deactiveminus5", 0.6f);
     if (GameManager* manager = GameManager::Instance()) ++manager->customerLost;
     voice::say(voice::leavingUnserved(engine().random()), voiceNumber());
-    sendToDriver("MakeSlotFree", object().tag);
+    sendToDriver(messages::customers::MakeSlotFree, object().tag);
     DeactiveOrderList();
 }
 
@@ -161,11 +163,11 @@ void Customer::showMood(const platform::Color& color, const std::vector<std::str
 }
 
 void Customer::Deactiveminus5() {
-    engine().broadcast("DeductMinus5");
+    engine().broadcast(messages::kitchen::DeductMinus5);
     if (SceneObject* penalty = object().child(1)) penalty->setActive(false);
 }
 
-void Customer::SetSlotsFree() { sendToDriver("MakeSlotFree", object().tag); }
+void Customer::SetSlotsFree() { sendToDriver(messages::customers::MakeSlotFree, object().tag); }
 
 void Customer::DeactiveOrderList() {
     if (SceneObject* shown = orderList.get()) shown->setActive(false);
@@ -195,7 +197,7 @@ void Customer::SendCustomerBack() {
 
 void Customer::DestroyCustomer() {
     const Widget* character = characterWidget();
-    sendToDriver("RefillTexture", character ? character->pictureName : std::string());
+    sendToDriver(messages::customers::RefillTexture, character ? character->pictureName : std::string());
     engine().destroy(object());
 }
 
@@ -218,7 +220,7 @@ void Customer::OrderCompleted() {
 // More than half the patience left, a full bar included, earns a tip and the praise.
 void Customer::pay(float fill) {
     voice::say(voice::serviceReaction(fill, engine().random()), voiceNumber());
-    sendToDriver(fill > kTipAbove ? "PayTipCoins" : "PaySimpleCoins", object().tag);
+    sendToDriver(fill > kTipAbove ? messages::customers::PayTipCoins : messages::customers::PaySimpleCoins, object().tag);
 }
 
 void Customer::OrderSound() { checkOrderSOund(); }

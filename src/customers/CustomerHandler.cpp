@@ -14,6 +14,7 @@
 #include "state/Experience.hpp"
 #include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
+#include "customers/Messages.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -68,7 +69,7 @@ void CustomerHandler::onCreate() {
     unlockToppings(*manager, level);
     fillOrderList();
     showMenuBoard();
-    engine().sendUpwards(object(), "showToppingTools");  // the kitchen shows the tools the orders need
+    engine().sendUpwards(object(), messages::customers::showToppingTools);  // the kitchen shows the tools the orders need
     cutomerSpawningTime = perLevel(customerSpwawningTimeList, level, "customerSpwawningTimeList");
     manager->goalCoins = 50 + level * 10 - 10;
     showLevelGoal(level, manager->goalCoins);
@@ -486,7 +487,7 @@ void CustomerHandler::StopLevelTimer() {
     levelEnded_ = true;
     cancelInvoke("StopLevelTimer");  // ended by the customer count: the time limit must not end it again
     manager->gameOver = true;
-    engine().broadcast("PickTheCoins");
+    engine().broadcast(messages::customers::PickTheCoins);
     storeExperience();
     invoke("PushToCongratulationsPanel", kResultsAfter);
 }

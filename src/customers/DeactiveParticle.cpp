@@ -6,6 +6,7 @@
 #include "kitchen/TableItems.hpp"
 #include "platform/ui/tween.hpp"
 #include "state/GameManager.hpp"
+#include "customers/Messages.hpp"
 
 namespace tamborly {
 
@@ -40,10 +41,10 @@ void DeactiveParticle::onStart() {
 
 void DeactiveParticle::DeactiveMe() {
     book();
-    engine().sendUpwards(object(), "UpdateXpLEvel");
+    engine().sendUpwards(object(), messages::customers::UpdateXpLEvel);
     if (GameManager* manager = GameManager::Instance()) --manager->MaximumCustomerOnScreenThisLevel;
-    engine().sendUpwards(object(), "ShowRemainingCustomers");
-    engine().broadcast("showcoins");
+    engine().sendUpwards(object(), messages::customers::ShowRemainingCustomers);
+    engine().broadcast(messages::customers::showcoins);
     bounceBar();
 
     const GameManager* manager = GameManager::Instance();

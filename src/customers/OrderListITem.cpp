@@ -14,6 +14,7 @@
 #include "platform/ui/particle_emitter.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
+#include "customers/Messages.hpp"
 
 namespace tamborly {
 
@@ -81,7 +82,7 @@ void OrderListITem::serve(SceneObject& item) {
     }
     celebrate();
     engine.destroy(root);  // with the item under it
-    if (SceneObject* customer = cutomer.get()) engine.sendUpwards(*customer, "OrderCompleted");
+    if (SceneObject* customer = cutomer.get()) engine.sendUpwards(*customer, messages::customers::OrderCompleted);
     object().setActive(false);
 }
 

@@ -12,6 +12,7 @@
 #include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
 #include "state/StoredRange.hpp"
+#include "kitchen/Messages.hpp"
 
 #include <algorithm>
 #include <span>
@@ -189,13 +190,13 @@ void GamePlay::TakeUpgrades() {
 void GamePlay::PauseButtonClick(platform::SceneObject* button) {
     unpress(button);
     playButtonSound();
-    engine().broadcast("onPauseButton");  // the pause key's component pauses, during play only
+    engine().broadcast(messages::kitchen::onPauseButton);  // the pause key's component pauses, during play only
 }
 
 void GamePlay::MenuButtonClick(platform::SceneObject* button) {
     unpress(button);
     playButtonSound();
-    engine().broadcast("onHomeButton");  // the pause layer asks before the level is left
+    engine().broadcast(messages::kitchen::onHomeButton);  // the pause layer asks before the level is left
 }
 
 // The upgrades open as a popup over the frozen level; their panel sets the time scale back

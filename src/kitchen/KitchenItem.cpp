@@ -8,6 +8,7 @@
 #include "platform/ui/drag_object.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
+#include "kitchen/Messages.hpp"
 
 namespace tamborly::kitchen {
 
@@ -75,7 +76,7 @@ void throwIntoDustBin(SceneObject& root, SceneObject& dustbin, const Discard& di
     if (SceneObject* item = root.child(0)) setTouchable(*item, false, true);
     freePlace(engine, discard.release, discard.placeNumber);
     showPenalty(dustbin);
-    engine.broadcast("DeductMinus5");
+    engine.broadcast(messages::kitchen::DeductMinus5);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayDustbinSound();
     DustBin::isdestroyed = true;
     engine.destroy(root);

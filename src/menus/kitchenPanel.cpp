@@ -11,6 +11,7 @@
 #include "platform/ui/widget.hpp"
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
+#include "menus/Messages.hpp"
 
 #include <limits>
 #include <string>
@@ -152,7 +153,7 @@ void kitchenPanel::onClickCloseButton(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
     if (auto* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
     if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenu();
-    engine().broadcast("TakeUpgrades");  // the level under the popup opens what was bought
+    engine().broadcast(messages::menus::TakeUpgrades);  // the level under the popup opens what was bought
 }
 
 }  // namespace tamborly

@@ -4,7 +4,7 @@
 namespace platform {
 
 namespace {
-AdService* installed = nullptr;
+AdService* installed = nullptr;  // reset by AdService::install(
 }  // namespace
 
 AdService* AdService::Instance() { return installed; }

@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 constexpr int kEarliestYear = 1970;
 constexpr int kLatestYear = 2200;
-std::optional<DeviceClock::TimePoint> pinnedStart;
-double pinnedSeconds = 0;
+std::optional<DeviceClock::TimePoint> pinnedStart;  // reset by DeviceClock::pin(
+double pinnedSeconds = 0;  // reset by DeviceClock::pin(
 }  // namespace
 
 DeviceClock::TimePoint DeviceClock::now() {

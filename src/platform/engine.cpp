@@ -2,6 +2,7 @@
 #include "platform/engine.hpp"
 
 #include "platform/settings_store.hpp"
+#include "platform/messages.hpp"
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ void Engine::runFrame(float unscaledDeltaSeconds) {
         if (inputRouter_) inputRouter_->route(*this, event);
     }
     // Losing the window pauses a level as the back key does (the menus decide when).
-    if (input_.focusLost()) broadcast("onFocusLost");
+    if (input_.focusLost()) broadcast(messages::platform::onFocusLost);
     settle();
 
     runPhysicsSteps();

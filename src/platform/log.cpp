@@ -47,7 +47,7 @@ void removeWatcher(const spdlog::sink_ptr& watcher) {
 
 namespace {
 bool firstTimeInProcess(std::string_view key) {
-    static std::set<std::string, std::less<>> seen;  // faults met outside every engine
+    static std::set<std::string, std::less<>> seen;  // faults met outside every engine; outlives games: the process logs each once
     return seen.emplace(key).second;
 }
 }  // namespace

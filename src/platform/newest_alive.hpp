@@ -29,7 +29,7 @@ public:
 
 private:
     static std::vector<T*>& line() {
-        static std::vector<T*> living;  // oldest first
+        static std::vector<T*> living;  // oldest first; outlives games: kept by the living themselves
         return living;
     }
 

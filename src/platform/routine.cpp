@@ -24,7 +24,7 @@ struct FramePool {
     }
 };
 std::array<std::vector<void*>, kPooledClasses>& framePool() {
-    static FramePool pool;
+    static FramePool pool;  // outlives games: memory for routine frames, reused
     return pool.buckets;
 }
 std::size_t sizeClass(std::size_t size) { return (size + kFrameGranule - 1) / kFrameGranule; }

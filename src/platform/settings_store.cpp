@@ -46,7 +46,7 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // SQLite's SQLITE_STATIC: the bound text outlives the statement's run.
 constexpr sqlite3_destructor_type kTextOutlivesRun = nullptr;
 
-bool openReadOnly = false;  // test hook
+bool openReadOnly = false;  // outlives games: a test hook
 
 // Why a file cannot serve as the store. A damaged one is kept aside; any other problem leaves
 // the game playing on in memory.

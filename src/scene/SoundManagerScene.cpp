@@ -13,7 +13,7 @@ using platform::audio::AudioClip;
 using platform::audio::AudioSource;
 
 std::vector<AudioClip>& named() {
-    static std::vector<AudioClip> clips;
+    static std::vector<AudioClip> clips;  // outlives games: every clip the scene data names
     return clips;
 }
 

@@ -28,7 +28,7 @@ public:
     static T* Instance();
 
     static inline platform::Ref<T> _instance;
-    static inline std::recursive_mutex _lock;  // the creation steps of a new instance look it up again
+    static inline std::recursive_mutex _lock;  // the creation steps of a new instance look it up again; outlives games: holds no state
     static inline bool applicationIsQuitting = false;
 
 protected:

@@ -21,7 +21,7 @@ namespace {
 // Copies are drawn after every widget, so a copy going out lies over the screen that
 // replaced it.
 platform::ui::Material& leavingMaterial() {
-    static platform::ui::Material material{platform::ui::kWidgetQueue + 1};
+    static platform::ui::Material material{platform::ui::kWidgetQueue + 1};  // outlives games: a fixed draw queue
     return material;
 }
 

@@ -20,7 +20,7 @@ namespace platform::audio {
 
 namespace {
 
-AudioDevice* latestDevice = nullptr;
+AudioDevice* latestDevice = nullptr;  // outlives games: the newest device alive, kept by the devices
 
 constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
@@ -127,12 +127,12 @@ AudioDevice::~AudioDevice() {
 
 AudioDevice& AudioDevice::current() {
     if (latestDevice) return *latestDevice;
-    static AudioDevice silent(Output::Silent, FallbackTag{});
+    static AudioDevice silent(Output::Silent, FallbackTag{});  // outlives games: holds no state
     return silent;
 }
 
 AudioDevice::Owner AudioDevice::newOwner() {
-    static Owner last = 0;
+    static Owner last = 0;  // outlives games: owners stay distinct for the whole process
     return ++last;
 }
 

@@ -11,7 +11,7 @@
 namespace platform::ui {
 
 Atlas& Atlas::shared() {
-    static Atlas atlas(assets::find("pictures/manifest.json"));
+    static Atlas atlas(assets::find("pictures/manifest.json"));  // outlives games: the pictures' manifest
     return atlas;
 }
 

@@ -1,0 +1,9 @@
+// Messages.hpp - the names the menus send (platform/messages.hpp tells the two kinds apart).
+#pragma once
+
+#include "platform/messages.hpp"
+
+namespace tamborly::messages::menus {
+using platform::Call;
+inline constexpr Call TakeUpgrades{"TakeUpgrades"};  // the level under the upgrades popup opens what was bought
+}  // namespace tamborly::messages::menus
