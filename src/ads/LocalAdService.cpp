@@ -3,12 +3,15 @@
 
 #include "navigation/GameNavigationController.hpp"
 #include "platform/log.hpp"
+#include "platform/settings_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/template_child.hpp"
 #include "platform/ui/touch_events.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
+#include "state/StoredKeys.hpp"
+#include "state/StoredRange.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,10 @@ double LocalAdService::fullScreenSpacingLeft() const {
 void LocalAdService::initialise() {
     if (initialised_) return;
     initialised_ = true;
+    platform::SettingsStore& store = engine().store();
+    const int before = storedInRange(store, keys::SessionsPlayed, 0, 1'000'000);
+    firstSession_ = before == 0;
+    store.setInt(keys::SessionsPlayed, before + 1);
     platform::log::info("ads: service initialised (house adverts, no network)");
 }
 
@@ -118,8 +125,24 @@ void LocalAdService::hideBanner() {
     banner_ = nullptr;
 }
 
-void LocalAdService::showInterstitial(ClosedCallback onClosed) {
-    if (const char* why = refusal()) {
+// Counts the level end whatever is decided, so the first session's free ends are ends played.
+const char* LocalAdService::levelEndRefusal(platform::AdBreak at) {
+    if (at == platform::AdBreak::Other) return nullptr;
+    const GameManager* manager = engine().findComponent<GameManager>();
+    const int level = manager ? manager->currentLevel : 0;
+    const bool again = at == platform::AdBreak::LevelRetry || (level > 0 && level == lastEndedLevel_);
+    ++levelEndsSeen_;
+    lastEndedLevel_ = level;
+    if (firstSession_ && levelEndsSeen_ <= kFreeLevelEndsInFirstSession) return "one of the first level ends of a first session";
+    if (manager && !manager->levelWin) return "the level was lost";
+    if (again) return "the player is retrying a level";
+    if (interstitialShown_ && playSinceInterstitial_ < kPlaySecondsBetweenInterstitials) return "less than three minutes of play since the last one";
+    return nullptr;
+}
+
+void LocalAdService::showInterstitial(ClosedCallback onClosed, platform::AdBreak at) {
+    const char* capped = levelEndRefusal(at);
+    if (const char* why = capped ? capped : refusal()) {
         platform::log::info("ads: interstitial not shown: {}", why);
         if (onClosed) deliveries_.push_back(std::move(onClosed));
         return;
@@ -146,7 +169,9 @@ void LocalAdService::openFullScreen(Kind kind, const platform::Template& card, R
 }
 
 void LocalAdService::update() {
-    if (SceneObject* banner = banner_.get()) banner->setActive(!duringPlay());
+    const bool playing = duringPlay();
+    if (playing && engine().time().timeScale > 0) playSinceInterstitial_ += engine().time().unscaledDeltaTime;
+    if (SceneObject* banner = banner_.get()) banner->setActive(!playing);
     advanceFullScreen();
     deliver();
 }
@@ -188,6 +213,8 @@ void LocalAdService::close(bool watched) {
         engine().destroy(*card);
     }
     if (shown.kind == Kind::Interstitial) {
+        interstitialShown_ = true;
+        playSinceInterstitial_ = 0;
         platform::log::info("ads: interstitial closed");
         if (shown.onClosed) deliveries_.push_back(std::move(shown.onClosed));
         return;

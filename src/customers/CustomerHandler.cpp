@@ -128,7 +128,7 @@ float CustomerHandler::secondsLeft() const {
 
 void CustomerHandler::StartCustomers() {
     if (SceneObject* layer = goalPopUPBalckLayer.get()) layer->setActive(false);
-    if (!timerWaitsForFirstServe) StartLevelTimer();
+    if (!timerWaitsForGuide) StartLevelTimer();
     startRoutine(GenerateCustomer());
 }
 
@@ -362,12 +362,10 @@ void CustomerHandler::showGuidedOrder(SceneObject& bubble) {
 // ---- payment ----
 
 void CustomerHandler::PaySimpleCoins(std::string_view coinNumber) {
-    StartLevelTimer();  // a level whose time waits for the first serve starts it now
     if (SceneObject* pile = putCoinPile(coinNumber)) pile->setActive(true);
 }
 
 void CustomerHandler::PayTipCoins(std::string_view coinNumber) {
-    StartLevelTimer();
     SceneObject* pile = putCoinPile(coinNumber);
     if (!pile) return;
     if (Widget* shown = pile->getComponent<Widget>()) {

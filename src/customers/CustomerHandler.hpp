@@ -82,7 +82,7 @@ public:
     // What a guided level changes (the first level's lessons set them; every other level
     // keeps the defaults).
     int customersAtOnce = 0;              // customers and unpaid piles at the counter at most; 0: one per slot
-    bool timerWaitsForFirstServe = false; // the level's time starts with the first order served
+    bool timerWaitsForGuide = false;      // the level's time starts only when the guide calls StartLevelTimer
     std::string guidedOrder;              // every new customer orders this one kind; "": drawn
     bool patienceHolds = false;           // customers at the counter wait without losing patience
 

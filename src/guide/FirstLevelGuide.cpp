@@ -84,16 +84,21 @@ std::string_view FirstLevelGuide::wordsFor(Step step) {
     return "";
 }
 
+bool FirstLevelGuide::teachesNow(const platform::SettingsStore& store) {
+    const bool won = store.getInt(keys::LevelLockStatus(1)) == 1;  // level 1 won opens level 2
+    return !won && store.getInt(keys::FirstLevelGuideDone) == 0;
+}
+
 void FirstLevelGuide::onCreate() {
     const GameManager* manager = GameManager::Instance();
     CustomerHandler* level = driver.get();
-    teaching_ = manager && level && manager->currentLevel == 1 && engine().store().getInt(keys::FirstLevelGuideDone) == 0;
+    teaching_ = manager && level && manager->currentLevel == 1 && teachesNow(engine().store());
     if (!teaching_) {
         object().setActive(false);
         return;
     }
     level->customersAtOnce = 1;
-    level->timerWaitsForFirstServe = true;
+    level->timerWaitsForGuide = true;
     level->patienceHolds = true;  // a learner reading the hints is never punished for it
     if (SceneObject* shown = hand.get()) shown->setActive(false);
     showCaption(false);
@@ -104,7 +109,7 @@ void FirstLevelGuide::update() {
     const CustomerHandler* level = driver.get();
     const int lesson = level ? level->customerCounter : kLessons;  // one lesson per pile collected
     if (lesson >= kLessons) {
-        finish();
+        finish(false);
         return;
     }
     if (lesson != lesson_) beginLesson(lesson);
@@ -233,15 +238,16 @@ void FirstLevelGuide::pointHand(const Gesture& gesture) {
 void FirstLevelGuide::Skip(SceneObject* button) {
     if (button) button->localScale = {1, 1, 1};
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
-    finish();
+    finish(true);
 }
 
-// Finished or skipped: stored at once, and the level goes on as any other.
-void FirstLevelGuide::finish() {
+// Finished or skipped, the level goes on as any other and its time starts now. A skip is
+// stored at once; finished lessons come back only while level 1 is still to be won.
+void FirstLevelGuide::finish(bool skipped) {
     if (!teaching_) return;
     teaching_ = false;
     step_ = Step::None;
-    engine().store().setInt(keys::FirstLevelGuideDone, 1);
+    if (skipped) engine().store().setInt(keys::FirstLevelGuideDone, 1);
     if (CustomerHandler* level = driver.get()) {
         level->customersAtOnce = 0;
         level->guidedOrder.clear();

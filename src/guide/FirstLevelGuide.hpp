@@ -1,16 +1,18 @@
-// FirstLevelGuide.hpp - the first level teaches itself. The first time level 1 is played (until
-// the stored flag "FirstLevelGuideDone" is set) one customer comes at a time, each ordering what
-// its lesson teaches (a burger, then a drink) and waiting without losing patience, the level's
-// time waits for the first serve, and a pointing hand shows on the real kitchen the step that
+// FirstLevelGuide.hpp - the first level teaches itself. Each time level 1 is played until it is
+// won once (a lost level 1 teaches again on the retry), unless the player skipped the lessons
+// (the stored flag "FirstLevelGuideDone"), one customer comes at a time, each ordering what its
+// lesson teaches (a burger, then a drink) and waiting without losing patience, the level's time
+// holds until the lessons end, and a pointing hand shows on the real kitchen the step that
 // comes next, with a line of words.
 // The step is read from what lies on the counter each frame, so any order of moves that works
 // is followed and nothing is ever refused; the hand is no touch target. After a step the hand
-// comes back once the player has hesitated a few seconds. A skip button ends it; finished or
-// skipped, it never shows again. Leans on the level driver (customers) and the counter (kitchen).
+// comes back once the player has hesitated a few seconds. A skip button ends it for good.
+// Leans on the level driver (customers) and the counter (kitchen).
 #pragma once
 
 #include "platform/component.hpp"
 #include "platform/math.hpp"
+#include "platform/settings_store.hpp"
 #include "platform/ref.hpp"
 #include "platform/ui/label.hpp"
 
@@ -43,6 +45,8 @@ public:
     platform::Vec3 fingertip;  // canvas px from the hand picture's centre to its fingertip
 
     bool teaching() const { return teaching_; }
+    // Whether level 1 teaches when it starts now: never won, lessons never skipped.
+    static bool teachesNow(const platform::SettingsStore& store);
     Step step() const { return step_; }  // the step in words, None between lessons
     Step handShows() const;               // the step the hand shows now, None while hidden
     static std::string_view wordsFor(Step step);
@@ -75,7 +79,7 @@ private:
     void show(const Reading& reading);
     void pointHand(const Gesture& gesture);
     void showCaption(bool shown);
-    void finish();
+    void finish(bool skipped);
 
     bool teaching_ = false;
     int lesson_ = -1;

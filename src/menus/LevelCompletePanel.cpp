@@ -112,9 +112,12 @@ void LevelCompletePanel::leaveAfterAdvert(void (LevelCompletePanel::*wayOut)()) 
         (this->*wayOut)();
         return;
     }
-    ads->showInterstitial([results = platform::Ref<LevelCompletePanel>(*this), wayOut] {
-        if (LevelCompletePanel* panel = results.get()) (panel->*wayOut)();
-    });
+    const auto at = wayOut == &LevelCompletePanel::toRestart ? platform::AdBreak::LevelRetry : platform::AdBreak::LevelEnd;
+    ads->showInterstitial(
+        [results = platform::Ref<LevelCompletePanel>(*this), wayOut] {
+            if (LevelCompletePanel* panel = results.get()) (panel->*wayOut)();
+        },
+        at);
 }
 
 void LevelCompletePanel::toMainMenu() {

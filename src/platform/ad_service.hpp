@@ -11,6 +11,9 @@ namespace platform {
 
 enum class AdPosition : unsigned char { Top, Bottom };
 enum class BannerType : unsigned char { Smart };  // full screen width, height chosen by the service
+// Where a full-screen advert is asked for, so the service can pace itself: on the way out of a
+// level's results, the same with the player starting that level again, or anywhere else.
+enum class AdBreak : unsigned char { Other, LevelEnd, LevelRetry };
 
 class AdService {
 public:
@@ -25,7 +28,7 @@ public:
     virtual void showBanner(AdPosition position, BannerType type) = 0;
     virtual void hideBanner() = 0;
     // A full-screen advert; `onClosed` (may be empty) once it is gone or was not shown.
-    virtual void showInterstitial(ClosedCallback onClosed = {}) = 0;
+    virtual void showInterstitial(ClosedCallback onClosed = {}, AdBreak at = AdBreak::Other) = 0;
     // `onFinished` later, once the video has closed or was refused.
     virtual void showRewardedVideo(RewardCallback onFinished) = 0;
     // Seconds of real time until the spacing between full-screen adverts lets the next one

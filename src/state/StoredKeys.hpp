@@ -29,7 +29,8 @@ inline constexpr const char* VAIndex = "VAIndex";
 inline constexpr const char* MusicVolume = "MusicVolume";
 inline constexpr const char* SoundVolume = "SoundVolume";
 inline constexpr const char* Muted = "Muted";  // 1 while the main menu's toggle has silenced everything
-inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 once the first level's lessons are finished or skipped
+inline constexpr const char* SessionsPlayed = "SessionsPlayed";  // runs of the game that started the advert service
+inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 once the player skipped the first level's lessons
 
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
 inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }

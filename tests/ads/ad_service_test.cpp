@@ -1,7 +1,7 @@
 // The house ad service's rules (initialised once, never during a level, 60 s between
 // full-screen adverts, an interstitial closable after 2 s that takes every touch, its own
-// seeded generator), the interstitial on the way out of a level's results, and the ad
-// manager's reward.
+// seeded generator), the interstitial on the way out of a level's results and its cap, and
+// the ad manager's reward.
 #include "ads/AdManager.hpp"
 #include "ads/VideoReward.hpp"
 #include "ads/ads_fixture.hpp"
@@ -30,14 +30,16 @@ protected:
     }
     std::optional<bool> reported;  // nullopt until a report came
 
-    // A level of the grid played to its end, as the level driver ends one: the results pushed.
-    void endALevel() {
+    // Level `level` opened from the grid, played `playSeconds`, ended won or lost.
+    void endLevel(int level, bool won, double playSeconds) {
         navigation->PopMenuToState(GameState::MainMenu);
         navigation->PushPanel(GameState::SelectionScene);
-        manager->currentLevel = 1;
+        manager->currentLevel = level;
         navigation->PushPanel(GameState::GamePlay);
         step(2);
+        wait(playSeconds);
         manager->gameOver = true;
+        manager->levelWin = won;
         navigation->PushPanel(GameState::LevelComplete);
         step(2);
     }
@@ -235,35 +237,62 @@ TEST_F(AdServiceTest, AVideoReportedTwiceOrLateIsCreditedOnce) {
     }
 }
 
-// The results and their stars are seen whole; the advert comes when the player leaves them,
-// and never sooner than 60 s after the last one.
+// The results and their stars are seen whole; the advert comes when the player leaves them.
+// A later session (the first one's free level ends aside): the first won level's end shows one.
 TEST_F(AdServiceTest, TheInterstitialComesWhenThePlayerLeavesTheResultsNotOverThem) {
+    engine.destroy(service->object());  // this store's first run is over: start the next
+    step();
+    service = &tamborly::scenes::buildAds(engine, 7);
+    step();
+    service->initialise();
+    ASSERT_FALSE(service->firstSession());
+
+    endLevel(5, true, 20);
+    wait(3);
+    EXPECT_EQ(service->fullScreenCard(), nullptr) << "nothing over the results";
+    tapResults("NextButton");
+    ASSERT_NE(service->fullScreenCard(), nullptr);
+    EXPECT_EQ(top(), GameState::LevelComplete) << "the way out waits for the advert";
+    tapResults("NextButton");  // a tap again lands on the card
+    wait(tamborly::LocalAdService::kInterstitialClosableAfterSeconds);
+    tapAdvertClose();
+    EXPECT_EQ(service->fullScreenCard(), nullptr);
+    EXPECT_EQ(top(), GameState::SelectionScene);
+}
+
+// The house service caps its interstitials: none in the first three level ends of a first
+// session, none after a loss or on a retry, three minutes of play between two.
+TEST_F(AdServiceTest, InterstitialsAtLevelEndsAreCappedAsAFairNetworkCapsThem) {
+    ASSERT_TRUE(service->firstSession());
     struct Case {
+        int level;
+        bool won;
         const char* button;
-        double waitFirst;  // seconds of the level before it ends
         bool advert;
-        GameState leadsTo;
+        const char* why;
     };
     const Case cases[] = {
-        {"NextButton", 0, true, GameState::SelectionScene},
-        {"RestartButton", 5, false, GameState::GamePlay},  // 60 s have not passed since the last
-        {"MainMenuButton", 61, true, GameState::MainMenu},
+        {5, false, "RestartButton", false, "first level end of a first session"},
+        {5, true, "NextButton", false, "second"},
+        {6, true, "NextButton", false, "third"},
+        {7, false, "RestartButton", false, "a lost level"},
+        {7, true, "NextButton", false, "a retried level, won"},
+        {8, true, "RestartButton", false, "the player starts the same level again"},
+        {9, true, "NextButton", true, "a new level won, the first of the session"},
+        {10, true, "NextButton", false, "100 s of play since the last"},
+        {11, true, "MainMenuButton", true, "200 s of play since the last"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        endALevel();
-        wait(c.waitFirst);
-        EXPECT_EQ(service->fullScreenCard(), nullptr) << "nothing over the results";
+        SCOPED_TRACE(c.why);
+        endLevel(c.level, c.won, 100);
         tapResults(c.button);
-        if (c.advert) {
-            ASSERT_NE(service->fullScreenCard(), nullptr);
-            EXPECT_EQ(top(), GameState::LevelComplete) << "the way out waits for the advert";
-            tapResults(c.button);  // a tap again lands on the card
+        step(2);
+        EXPECT_EQ(service->fullScreenCard() != nullptr, c.advert);
+        if (service->fullScreenCard()) {
             wait(tamborly::LocalAdService::kInterstitialClosableAfterSeconds);
             tapAdvertClose();
         }
-        EXPECT_EQ(service->fullScreenCard(), nullptr);
-        EXPECT_EQ(top(), c.leadsTo);
+        EXPECT_NE(top(), GameState::LevelComplete) << "the way out is taken";
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/label.hpp"
 #include "state/GameManager.hpp"
 
+#include "state/StoredKeys.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +114,8 @@ protected:
 TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(game.start());
+    // A returning player's store: the house adverts cap a first session's level ends.
+    engine().store().setInt(tamborly::keys::SessionsPlayed, 1);
     seconds(1);
     picture("splash");
     seconds(2.5);
@@ -164,10 +168,11 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     seconds(2.5);  // the stars have come in
     picture("results-won");
 
-    tap("LevelCompletePanel", "RestartButton");  // the advert comes on the way out
+    tap("LevelCompletePanel", "NextButton");  // the advert comes on the way out
     seconds(2.5);  // the interstitial can be closed after 2 s
     picture("advert-interstitial");
     tap("AdInterstitial", "CloseButton");
+    tap("SelectionScreen", "GridButton");  // level 1 again, left alone
     for (double end = engine().time().unscaledTime + 300; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) game.frame();
     ASSERT_TRUE(shows(tamborly::GameState::LevelComplete)) << "an unplayed level 1 never ended";
     EXPECT_FALSE(tamborly::GameManager::Instance()->levelWin);

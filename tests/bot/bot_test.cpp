@@ -84,7 +84,9 @@ TEST_F(BotTest, WinsLevelOneByTouchesAtAHandsPaceThroughItsLessons) {
     ASSERT_TRUE(playLevel(1, 7)) << "the level never ended";
     const tamborly::GameManager& game = *tamborly::GameManager::Instance();
     EXPECT_TRUE(handShowed) << "the guide's hand never showed";
-    EXPECT_EQ(engine.store().getInt(tamborly::keys::FirstLevelGuideDone), 1) << "the lessons were not finished";
+    const auto* guide = engine.findComponent<tamborly::FirstLevelGuide>();
+    EXPECT_TRUE(!guide || !guide->teaching()) << "the lessons were not finished";
+    EXPECT_FALSE(tamborly::FirstLevelGuide::teachesNow(engine.store())) << "won, level 1 teaches no more";
     EXPECT_TRUE(game.levelWin);
     EXPECT_GE(game.starsCount, 2);
     EXPECT_GE(game.customerServed, 8);

@@ -1,5 +1,6 @@
 // The first level's guide, played by touches where its hand points: the lessons' steps in
-// order, one customer at a time, the time from the first serve, the skip, and the stored flag.
+// order, one customer at a time, the time held until the lessons end, the skip and its stored
+// flag, and the lessons again on a retry of a lost level 1.
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
 #include "guide/FirstLevelGuide.hpp"
@@ -63,13 +64,13 @@ protected:
     }
 };
 
-TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeStartsWithTheFirstServe) {
+TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeHoldsUntilTheLessonsEnd) {
     openLevel(1);
     ASSERT_NE(guide(), nullptr) << "no guide on a first run of level 1";
     ASSERT_TRUE(guide()->teaching());
 
     std::vector<Step> shown;
-    bool timerBeforeServe = false, servedBeforeTimer = false;
+    bool timerDuringLessons = false;
     int mostCustomers = 0;
     while (guide() && guide()->teaching() && engine.time().time < 200) {
         const bool appeared = runner.runUntil(
@@ -82,7 +83,7 @@ TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeStartsWithT
         if (!guide() || !guide()->teaching()) break;
         const Step now = guide()->handShows();
         shown.push_back(now);
-        if (now == Step::ServeBurger) timerBeforeServe = driver().levelTimerStarted();
+        timerDuringLessons = timerDuringLessons || driver().levelTimerStarted();
         if (now == Step::WaitCooking || now == Step::WaitCup) continue;  // nothing to do but wait
         if (now == Step::TapBuns) {
             // The hand is no touch target: a press at its fingertip reaches the basket.
@@ -92,7 +93,6 @@ TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeStartsWithT
         follow(pointing());
         if (now == Step::ServeBurger) {
             step();
-            servedBeforeTimer = GameManager::Instance()->customerServed == 1 && driver().levelTimerStarted();
             // Right after a step the hand waits: it shows the next one once the player hesitates.
             EXPECT_EQ(guide()->handShows(), Step::None);
             EXPECT_EQ(guide()->step(), Step::TapCoins);
@@ -106,21 +106,16 @@ TEST_F(FirstLevelGuideTest, TheHandTeachesABurgerThenADrinkAndTheTimeStartsWithT
     const std::vector<Step> lessons{Step::TapBuns,         Step::TapPatties,  Step::WaitCooking, Step::DragPattyOntoBun,
                                     Step::ServeBurger,     Step::TapCoins,    Step::ServeDrink,  Step::TapCoins};
     EXPECT_EQ(shown, lessons);
-    EXPECT_FALSE(timerBeforeServe) << "the level's time ran before the first serve";
-    EXPECT_TRUE(servedBeforeTimer) << "the first serve did not start the level's time";
+    EXPECT_FALSE(timerDuringLessons) << "the level's time ran during the lessons";
+    EXPECT_TRUE(driver().levelTimerStarted()) << "the lessons' end did not start the level's time";
+    EXPECT_FLOAT_EQ(driver().secondsLeft(), driver().timeLimit()) << "the whole time is left for the level itself";
     EXPECT_EQ(mostCustomers, 1) << "more than one customer came during the lessons";
     EXPECT_EQ(GameManager::Instance()->customerServed, 2);
-    EXPECT_EQ(engine.store().getInt(keys::FirstLevelGuideDone), 1);
 
-    // Done and stored: the level goes on as any other, and its next start teaches nothing.
+    // Done: the level goes on as any other.
     EXPECT_EQ(driver().customersAtOnce, 0);
     EXPECT_EQ(driver().guidedOrder, "");
     EXPECT_EQ(guide(), nullptr) << "the finished guide still shows";
-    GameNavigationController::Instance()->PopMenuToState(GameState::GamePlay);
-    engine.settle();
-    step();
-    EXPECT_EQ(guide(), nullptr) << "the guide came back after it was finished";
-    EXPECT_EQ(driver().customersAtOnce, 0);
 }
 
 TEST_F(FirstLevelGuideTest, SkipEndsTheLessonsForGood) {
@@ -168,7 +163,35 @@ TEST_F(FirstLevelGuideTest, TeachesOnlyLevelOne) {
     openLevel(2);
     EXPECT_EQ(guide(), nullptr);
     EXPECT_EQ(driver().customersAtOnce, 0);
-    EXPECT_FALSE(driver().timerWaitsForFirstServe);
+    EXPECT_FALSE(driver().timerWaitsForGuide);
+}
+
+// Lessons finished but level 1 lost: the retry teaches again, until level 1 is won once.
+TEST_F(FirstLevelGuideTest, ALostLevelOneTeachesAgainOnTheRetryUntilItIsWon) {
+    openLevel(1);
+    while (guide() && guide()->teaching()) {
+        ASSERT_TRUE(runner.runUntil([&] { return !guide() || !guide()->teaching() || guide()->handShows() != Step::None; }, 30));
+        if (guide() && guide()->teaching()) follow(pointing());
+    }
+    // The player stops there: the time runs out with 20 coins of 50, and the level is lost.
+    auto* navigation = GameNavigationController::Instance();
+    ASSERT_TRUE(runner.runUntil([&] { return navigation->NavigationStackPeek() == GameState::LevelComplete; }, driver().timeLimit() + 10));
+    ASSERT_FALSE(GameManager::Instance()->levelWin);
+    step(5);
+    tapOn("RestartButton");
+
+    ASSERT_TRUE(runner.runUntil([&] { return navigation->NavigationStackPeek() == GameState::GamePlay && guide(); }, 5));
+    EXPECT_TRUE(guide()->teaching()) << "the retry of a lost level 1 has no lessons";
+    EXPECT_EQ(driver().customersAtOnce, 1);
+    EXPECT_FALSE(driver().levelTimerStarted());
+
+    // Won once (the results open level 2): level 1 starts as any level.
+    engine.store().setInt(keys::LevelLockStatus(1), 1);
+    navigation->PopMenuToState(GameState::GamePlay);
+    engine.settle();
+    step();
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(driver().customersAtOnce, 0);
 }
 
 }  // namespace

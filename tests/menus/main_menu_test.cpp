@@ -86,6 +86,7 @@ TEST_F(MainMenuTest, TheMenuStartsTheAdServiceAndLeavingTheResultsAsksForAnInter
         tamborly::scenes::buildAds(e, 7);
         tamborly::testing::buildMenuScene(e);
     });
+    store().setInt(tamborly::keys::SessionsPlayed, 1);  // a returning player: no first session's free level ends
     engine.loadScene("WithAds");
     step(2);
     auto* ads = engine.findComponent<tamborly::LocalAdService>();
@@ -94,6 +95,7 @@ TEST_F(MainMenuTest, TheMenuStartsTheAdServiceAndLeavingTheResultsAsksForAnInter
     push(GameState::SelectionScene);
     push(GameState::GamePlay);
     ASSERT_EQ(ads->fullScreenCard(), nullptr);
+    manager().levelWin = true;
     push(GameState::LevelComplete);
     EXPECT_EQ(ads->fullScreenCard(), nullptr) << "the results are seen first";
     tap("NextButton", &panel<tamborly::BasePanel>(GameState::LevelComplete)->object());
