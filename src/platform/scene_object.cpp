@@ -5,6 +5,8 @@
 #include "platform/log.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace platform {
 
@@ -59,10 +61,44 @@ Vec3 SceneObject::toWorld(Vec3 local) const {
     return p;
 }
 
-Affine SceneObject::worldTransform() const {
-    Affine world = Affine::of(localRotation, localScale, localPosition);
-    for (const SceneObject* o = parent_; o; o = o->parent_) world = Affine::of(o->localRotation, o->localScale, o->localPosition) * world;
-    return world;
+namespace {
+
+// Bit for bit, so that a kept transform is exactly the one composing again would give.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+}
+
+// Both only ever compared for equality: never reset.
+std::uint64_t lastCompositionStamp = 0;
+std::uint64_t lastStillPass = 0;
+std::uint64_t openStillPass = 0;  // 0: none open
+
+}  // namespace
+
+SceneObject::StillPass::StillPass() { openStillPass = ++lastStillPass; }
+
+SceneObject::StillPass::~StillPass() { openStillPass = 0; }
+
+const SceneObject::ComposedWorld& SceneObject::composedWorld() const {
+    ComposedWorld& kept = composed_;
+    if (openStillPass != 0 && kept.checkedInPass == openStillPass) return kept;
+    const ComposedWorld* above = parent_ ? &parent_->composedWorld() : nullptr;
+    const std::uint64_t parentStamp = above ? above->stamp : 0;
+    kept.checkedInPass = openStillPass;
+    if (kept.stamp != 0 && kept.parentStamp == parentStamp && sameBits(kept.position, localPosition) &&
+        sameBits(kept.scale, localScale) && sameBits(kept.rotation, localRotation)) {
+        return kept;
+    }
+    const Affine local = Affine::of(localRotation, localScale, localPosition);
+    kept.world = above ? above->world * local : local;
+    kept.position = localPosition;
+    kept.scale = localScale;
+    kept.rotation = localRotation;
+    kept.parentStamp = parentStamp;
+    kept.stamp = ++lastCompositionStamp;
+    return kept;
 }
 
 Vec3 SceneObject::toLocal(Vec3 world) const {
@@ -84,6 +120,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    engine_->joinSteppers(added);
     if (activeInHierarchy_) engine_->queueCreation(added);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/math.hpp"
 #include "platform/ref.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,20 @@ public:
     Quat worldRotation() const;
     Vec3 worldScale() const;
     Vec3 toWorld(Vec3 local) const;   // a point in this object's space to world space
-    Affine worldTransform() const;    // the same mapping, for many points at once
+    // The same mapping, for many points at once. Kept from one call to the next for as long as
+    // this object's and every parent's local transform stay what they were: a call checks
+    // each level against what it was composed from (a compare, not a product) and composes
+    // again only from the first level that moved, down.
+    Affine worldTransform() const { return composedWorld().world; }
+    // While one lives, nothing moves (the code that opens it promises): each object's kept
+    // transform is checked once in it, not once per descendant asked for.
+    class StillPass {
+    public:
+        StillPass();
+        ~StillPass();
+        StillPass(const StillPass&) = delete;
+        StillPass& operator=(const StillPass&) = delete;
+    };
     Vec3 toLocal(Vec3 world) const;
 
     // ---- components ----
@@ -99,12 +113,25 @@ public:
     void surviveSceneLoads() { survivesSceneLoads_ = true; }
     bool survivesSceneLoads() const;
     bool isBeingDestroyed() const { return destroying_; }
+    std::uint64_t order() const { return order_; }  // objects made later have larger ones
 
 private:
     friend class Engine;
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy(bool parentActive);
     void deliver(std::string_view method, const MethodArg& arg);  // sendMessage, unchecked
+
+    // The world transform and what it was composed from. `stamp` names one composition (unique
+    // over the process, 0: never composed), so a child knows whether its parent's changed.
+    struct ComposedWorld {
+        Affine world;
+        Vec3 position, scale;
+        Quat rotation;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;
+        std::uint64_t checkedInPass = 0;
+    };
+    const ComposedWorld& composedWorld() const;
 
     Engine* engine_;
     SceneObject* parent_ = nullptr;
@@ -115,6 +142,8 @@ private:
     bool survivesSceneLoads_ = false;
     bool destroying_ = false;
     bool finished_ = false;  // destruction steps done; freed with its batch
+    mutable ComposedWorld composed_;
+    std::uint64_t order_ = 0;  // when it was made, among the engine's objects and components
 };
 
 // Logs once that `method`, named for `object` by `how` (a message, a delayed call), is in none

@@ -70,7 +70,10 @@ void TriggerWorld::step() {
     std::erase_if(entries_, [](const Entry& e) { return e.volume == nullptr; });
 
     boxes_.resize(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) boxes_[i] = entries_[i].volume->worldBox();
+    {
+        const SceneObject::StillPass still;  // nothing moves while the boxes are measured
+        for (std::size_t i = 0; i < entries_.size(); ++i) boxes_[i] = entries_[i].volume->worldBox();
+    }
 
     next_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "platform/trigger_world.hpp"
 #include "support/engine_fixture.hpp"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -104,6 +105,49 @@ TEST_F(TriggerTest, TheComposedWorldTransformMapsPointsAsTheParentsDo) {
         const platform::Vec3 walked = item.toWorld(p), mapped = composed.apply(p);
         EXPECT_NEAR(walked.x, mapped.x, 1e-5f);
         EXPECT_NEAR(walked.y, mapped.y, 1e-5f);
+    }
+}
+
+// A kept world transform follows every change above it: each case changes one level of a
+// three-level chain after the transform was composed, and the box must be where the points
+// walked through the parents now are.
+TEST_F(TriggerTest, AKeptWorldTransformFollowsAnyChangeAboveIt) {
+    struct Case {
+        const char* change;
+        std::function<void(SceneObject& root, SceneObject& board, SceneObject& item, SceneObject& elsewhere)> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [](SceneObject&, SceneObject&, SceneObject&, SceneObject&) {}},
+        {"the root grows", [](SceneObject& root, SceneObject&, SceneObject&, SceneObject&) { root.localScale.x *= 2; }},
+        {"the board moves", [](SceneObject&, SceneObject& board, SceneObject&, SceneObject&) { board.localPosition.y += 7; }},
+        {"the board turns", [](SceneObject&, SceneObject& board, SceneObject&, SceneObject&) { board.localRotation = platform::Quat::fromDegreesZ(90); }},
+        {"the item itself moves", [](SceneObject&, SceneObject&, SceneObject& item, SceneObject&) { item.localPosition.x = -30; }},
+        {"the item goes under another parent", [](SceneObject&, SceneObject&, SceneObject& item, SceneObject& elsewhere) { item.setParent(&elsewhere); }},
+        {"the item becomes a root", [](SceneObject&, SceneObject&, SceneObject& item, SceneObject&) { item.setParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SceneObject& root = engine.createObject("root");
+        root.localScale = {0.5f, 0.5f, 1};
+        SceneObject& board = engine.createObject("board", &root);
+        board.localPosition = {100, 0, 0};
+        SceneObject& item = engine.createObject("item", &board);
+        item.localPosition = {10, 20, 0};
+        SceneObject& elsewhere = engine.createObject("elsewhere");
+        elsewhere.localPosition = {-200, 50, 0};
+        auto& volume = item.addComponent<BoxVolume>();
+        volume.size = {40, 20, 0};
+        engine.settle();
+        (void)volume.worldBox();  // composed and kept
+
+        c.apply(root, board, item, elsewhere);
+        const platform::Box2 box = volume.worldBox();
+        const platform::Vec3 low = item.toWorld({-20, -10, 0}), high = item.toWorld({20, 10, 0});
+        EXPECT_NEAR(box.minX, std::min(low.x, high.x), 1e-3f) << c.change;
+        EXPECT_NEAR(box.maxX, std::max(low.x, high.x), 1e-3f) << c.change;
+        EXPECT_NEAR(box.minY, std::min(low.y, high.y), 1e-3f) << c.change;
+        EXPECT_NEAR(box.maxY, std::max(low.y, high.y), 1e-3f) << c.change;
+        for (SceneObject* o : {&root, &elsewhere, &item}) engine.destroy(*o);
+        physicsSteps(1);
     }
 }
 
