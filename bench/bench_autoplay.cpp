@@ -1,6 +1,6 @@
 // Benchmark of a whole level played by the autoplay bot, headless: the game's own frames, the
 // bot's looks and gestures, to the level's results. Reports game seconds per wall second
-// (aim: over 2000).
+// (aim: over 8000).
 #include "app/Game.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/log.hpp"

@@ -23,6 +23,10 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return live_; }
 
+void Component::update() { hasUpdate_ = false; }
+
+void Component::physicsStep() { hasPhysicsStep_ = false; }
+
 bool Component::knows(std::string_view method) const {
     const MethodTable table = methods();
     return std::any_of(table.begin(), table.end(), [&](const NamedMethod& entry) { return entry.name == method; });

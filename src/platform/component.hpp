@@ -6,6 +6,7 @@
 //   onEnable   each time it becomes enabled and active
 //   onStart    once, before its first physics step or frame update
 //   update / physicsStep   every frame / every 0.02 s physics step, while enabled and active
+//              (a class that has none is called once, then left out)
 //   onDisable  each time it stops being enabled and active (also before destruction)
 //   onDestroy  once, at the end of the frame it was destroyed in, if it was ever created
 // Inactive objects receive nothing: no updates, contacts, touches or messages.
@@ -15,6 +16,7 @@
 #include "platform/ref.hpp"
 #include "platform/routine.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -35,6 +37,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    std::uint64_t order() const { return order_; }  // components added later have larger ones
 
     // Methods by name. Unknown names are ignored (false); a message or delayed call naming one
     // that nothing it reaches has is logged once.
@@ -67,8 +70,10 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void update() {}
-    virtual void physicsStep() {}
+    // A class that does not override these is not called again after the first time: the
+    // base marks the component as having no such step.
+    virtual void update();
+    virtual void physicsStep();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -82,6 +87,9 @@ private:
     bool started_ = false;
     bool live_ = false;        // onEnable sent and not yet matched by onDisable
     bool destroying_ = false;  // removal requested; gone at the end of the frame
+    std::uint64_t order_ = 0;     // when it was added, among the engine's objects and components
+    bool hasUpdate_ = true;       // false once the base update() ran
+    bool hasPhysicsStep_ = true;  // false once the base physicsStep() ran
 };
 
 }  // namespace platform

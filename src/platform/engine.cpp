@@ -31,6 +31,7 @@ Engine* Engine::current() { return NewestAlive<Engine>::newest(); }
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    object.order_ = nextOrder_++;
     if (parent) object.setParent(parent);
     return object;
 }
@@ -196,15 +197,7 @@ void Engine::runPhysicsSteps() {
         physicsAccumulator_ -= Time::kPhysicsStep;
         ++steps;
         runStarts();
-        const std::size_t count = objects_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            SceneObject& object = *objects_[i];
-            if (!object.activeInHierarchy()) continue;
-            for (std::size_t k = 0; k < object.components_.size(); ++k) {
-                Component& c = *object.components_[k];
-                if (c.live_ && c.started_) guarded(c, "physicsStep", [&] { c.physicsStep(); });
-            }
-        }
+        walk(physicsSteppers_, &Component::hasPhysicsStep_, "physicsStep", [](Component& c) { c.physicsStep(); });
         triggers_.step();
         routines_.resumePhysicsWaiters();
     }
@@ -212,15 +205,73 @@ void Engine::runPhysicsSteps() {
 }
 
 void Engine::runUpdates() {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (!object.activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < object.components_.size(); ++k) {
-            Component& c = *object.components_[k];
-            if (c.live_ && c.started_) guarded(c, "update", [&] { c.update(); });
-        }
+    walk(updaters_, &Component::hasUpdate_, "update", [](Component& c) { c.update(); });
+}
+
+// ---- the components with steps ----
+
+namespace {
+
+// Objects as they were made, then each one's components as they were added: the order in
+// which every object's components would be visited.
+bool runsBefore(const Component* a, const Component* b) {
+    const std::uint64_t objectA = a->object().order(), objectB = b->object().order();
+    return objectA != objectB ? objectA < objectB : a->order() < b->order();
+}
+
+void insertInOrder(std::vector<Component*>& list, Component& component) {
+    list.insert(std::upper_bound(list.begin(), list.end(), &component, runsBefore), &component);
+}
+
+}  // namespace
+
+void Engine::joinSteppers(Component& component) {
+    component.order_ = nextOrder_++;
+    join(updaters_, component);
+    join(physicsSteppers_, component);
+}
+
+void Engine::join(Steppers& steppers, Component& component) {
+    if (steppers.walking) {
+        steppers.joining.push_back(&component);
+    } else {
+        insertInOrder(steppers.list, component);
     }
+}
+
+void Engine::leave(Steppers& steppers, const Component& component) {
+    std::erase(steppers.joining, &component);
+    auto found = std::find(steppers.list.begin(), steppers.list.end(), &component);
+    if (found == steppers.list.end()) return;
+    if (steppers.walking) {
+        *found = nullptr;
+        steppers.holes = true;
+    } else {
+        steppers.list.erase(found);
+    }
+}
+
+template <typename Step>
+void Engine::walk(Steppers& steppers, bool Component::*has, const char* name, Step step) {
+    // Only those there when the walk began: what joins during it (not yet started) waits.
+    steppers.walking = true;
+    const std::size_t count = steppers.list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = steppers.list[i];
+        if (!c) continue;
+        if (!(c->*has)) {  // its class has no such step: never called again
+            steppers.list[i] = nullptr;
+            steppers.holes = true;
+            continue;
+        }
+        if (c->live_ && c->started_ && c->object_->activeInHierarchy()) guarded(*c, name, [&] { step(*c); });
+    }
+    steppers.walking = false;
+    if (steppers.holes) {
+        std::erase(steppers.list, nullptr);
+        steppers.holes = false;
+    }
+    for (Component* c : std::exchange(steppers.joining, {})) insertInOrder(steppers.list, *c);
 }
 
 // ---- delayed calls ----
@@ -300,6 +351,8 @@ void Engine::runDestruction() {
 }
 
 void Engine::forget(Component& c) {
+    leave(updaters_, c);
+    leave(physicsSteppers_, c);
     routines_.stopAllOf(c);
     cancel(c, {});
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));

@@ -147,6 +147,23 @@ private:
         std::uint64_t order;
     };
 
+    // Components whose class may have a frame update or a physics step, in the order those
+    // steps run: objects as they were made, then each one's components as they were added.
+    // A component found to have no such step (Component::update) leaves its list, so a frame
+    // walks only what does work, not every object. Joining or leaving while a list is walked
+    // waits for the walk's end (a hole, compacted after), so no one is called twice or skipped.
+    struct Steppers {
+        std::vector<Component*> list;
+        std::vector<Component*> joining;  // added during the walk
+        bool walking = false;
+        bool holes = false;
+    };
+    void join(Steppers& steppers, Component& component);
+    void joinSteppers(Component& component);  // a component just added
+    void leave(Steppers& steppers, const Component& component);
+    template <typename Step>
+    void walk(Steppers& steppers, bool Component::*has, const char* name, Step step);
+
     void queueCreation(Component& component);
     void becameActive(SceneObject& object);
     void becameInactive(SceneObject& object);
@@ -178,6 +195,9 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedCall> delayed_;  // sorted by (due, order)
     std::uint64_t delayedOrder_ = 0;
+    Steppers updaters_;
+    Steppers physicsSteppers_;
+    std::uint64_t nextOrder_ = 0;  // the order of objects made and components added
     std::vector<Animated*> animated_;
     bool animatedHoles_ = false;
     int dispatchDepth_ = 0;

@@ -144,6 +144,42 @@ TEST_F(LifecycleTest, DestroyingInsideUpdateIsSafeAndTakesEffectAtFrameEnd) {
     }
 }
 
+// Frame updates go by the objects as they were made, then each one's components as added,
+// however late a component joined (from a test, or from inside another's update), and skip
+// what is disabled, without losing its place when enabled again.
+TEST_F(LifecycleTest, UpdatesGoByObjectsAsMadeHoweverLateTheirComponentsJoined) {
+    SceneObject& first = engine.createObject("first");
+    SceneObject& second = engine.createObject("second");
+    first.addComponent<Component>();  // a class with no update of its own
+    add(second, "b");
+    step();
+    add(first, "a");
+    Recorder& c = add(second, "c");
+    step();
+    c.onUpdate = [&](Recorder& me) {
+        add(first, "d");  // joins while the updates are walked: first called next frame
+        me.onUpdate = nullptr;
+    };
+    auto updates = [&] {
+        std::vector<std::string> seen;
+        for (const std::string& s : take()) {
+            if (s.ends_with(":update")) seen.push_back(s.substr(0, s.find(':')));
+        }
+        return seen;
+    };
+    take();
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c"}));
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "d", "b", "c"}));
+    c.setEnabled(false);
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "d", "b"}));
+    c.setEnabled(true);
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "d", "b", "c"}));
+}
+
 TEST_F(LifecycleTest, OrderlyQuitRunsEveryDestructionStep) {
     std::vector<std::string> outlived;
     {
