@@ -164,6 +164,24 @@ TEST_P(SourceTest, ADamagedClipIsLoggedAndSkipped) {
     std::filesystem::remove_all(root);
 }
 
+// A clip's file is read for its length once per process: a later game's device knows it
+// without reading it again (here, with the file gone meanwhile).
+TEST_P(SourceTest, AClipsLengthIsReadOncePerProcess) {
+    const auto root = std::filesystem::temp_directory_path() / ("tamborly-clip-once-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sounds");
+    writeBytes(root / "sounds/once.ogg", readBytes(platform::assets::find(kStar.name)));
+    platform::assets::setRoot(root);
+    const AudioClip once{"sounds/once.ogg"};
+    const double seconds = length(once);
+    EXPECT_GT(seconds, 0);
+
+    std::filesystem::remove_all(root);
+    platform::audio::AudioDevice later(Output::Silent);
+    EXPECT_EQ(later.length(once).value_or(-1), seconds);
+    EXPECT_EQ(log.count("is missing"), 0u);
+    platform::assets::setRoot(TAMBORLY_BUILD_ASSETS);
+}
+
 // The length read from the container against the length SDL_mixer decodes, for every clip
 // the build makes.
 class DeviceTest : public AudioTest {

@@ -1,6 +1,7 @@
 // audio_device.cpp - SDL2_mixer behind the device: stereo at the device's rate (44.1 kHz
 // asked for), 32 channels, the peak limiter after the mix, and the clips cached by name (their
-// length always, their decoded sound once the device is open).
+// length always, their decoded sound once the device is open). A file's length is learned once
+// per process, whatever the number of devices made.
 #include "platform/audio/audio_device.hpp"
 
 #include "platform/assets.hpp"
@@ -34,6 +35,27 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& f
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What a clip's file holds: its seconds, or why it has none.
+struct ClipFile {
+    bool found = false;
+    std::optional<double> seconds;
+    std::string fault;  // when found but not sound
+};
+
+// A clip's file is read and its pages checked once per process, by path: the clips do not
+// change while the game runs, and every new game (each test, each benchmark round) would
+// otherwise read them all again.
+const ClipFile& measuredOnce(const std::filesystem::path& file) {
+    static std::map<std::string, ClipFile, std::less<>> measured;
+    auto [entry, added] = measured.try_emplace(file.string());
+    if (!added) return entry->second;
+    ClipFile& facts = entry->second;
+    const auto bytes = readFile(file);
+    facts.found = bytes.has_value();
+    if (facts.found) facts.seconds = oggVorbisSeconds(*bytes, facts.fault);
+    return facts;
 }
 
 }  // namespace
@@ -180,21 +202,19 @@ AudioDevice::LoadedClip* AudioDevice::load(const AudioClip& clip) {
     std::unique_ptr<LoadedClip>& slot = clips_[clip.name];  // a failure is remembered: logged once
 
     const std::filesystem::path file = assets::find(clip.name);
-    const auto bytes = readFile(file);
-    if (!bytes) {
+    const ClipFile& facts = measuredOnce(file);
+    if (!facts.found) {
         log::error("sound clip '{}' is missing ({}); it plays as nothing", clip.name, file.string());
         return nullptr;
     }
-    std::string fault;
-    const auto seconds = oggVorbisSeconds(*bytes, fault);
-    if (!seconds) {
-        log::error("sound clip '{}' is damaged ({}); it plays as nothing", clip.name, fault);
+    if (!facts.seconds) {
+        log::error("sound clip '{}' is damaged ({}); it plays as nothing", clip.name, facts.fault);
         return nullptr;
     }
     slot = std::make_unique<LoadedClip>();
     slot->name = clip.name;
     slot->file = file;
-    slot->seconds = *seconds;
+    slot->seconds = *facts.seconds;
     return slot.get();
 }
 
