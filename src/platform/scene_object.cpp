@@ -70,10 +70,9 @@ bool sameBits(const T& a, const T& b) {
     return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
-// Both only ever compared for equality: never reset.
-std::uint64_t lastCompositionStamp = 0;
-std::uint64_t lastStillPass = 0;
-std::uint64_t openStillPass = 0;  // 0: none open
+std::uint64_t lastCompositionStamp = 0;  // outlives games: only ever compared for equality
+std::uint64_t lastStillPass = 0;         // outlives games: only ever compared for equality
+std::uint64_t openStillPass = 0;         // outlives games: 0 but while a pass is open
 
 }  // namespace
 

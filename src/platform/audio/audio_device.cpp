@@ -48,7 +48,7 @@ struct ClipFile {
 // change while the game runs, and every new game (each test, each benchmark round) would
 // otherwise read them all again.
 const ClipFile& measuredOnce(const std::filesystem::path& file) {
-    static std::map<std::string, ClipFile, std::less<>> measured;
+    static std::map<std::string, ClipFile, std::less<>> measured;  // outlives games: a cache of files
     auto [entry, added] = measured.try_emplace(file.string());
     if (!added) return entry->second;
     ClipFile& facts = entry->second;
