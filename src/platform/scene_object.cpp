@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstring>
 
 namespace platform {
 
@@ -66,8 +66,10 @@ namespace {
 // Bit for bit, so that a kept transform is exactly the one composing again would give.
 template <typename T>
 bool sameBits(const T& a, const T& b) {
-    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
-    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+    std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)> wordsA, wordsB;  // fixed sizes: no call made
+    std::memcpy(wordsA.data(), &a, sizeof(T));
+    std::memcpy(wordsB.data(), &b, sizeof(T));
+    return wordsA == wordsB;
 }
 
 std::uint64_t lastCompositionStamp = 0;  // outlives games: only ever compared for equality
