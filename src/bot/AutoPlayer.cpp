@@ -88,6 +88,7 @@ std::optional<Gesture> AutoPlayer::leaveResults(platform::Engine& engine, double
 
 // In the upgrades popup: the first upgrade it can afford, one at a time, then close.
 std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
+    if (auto g = tap(reachable(engine, "ConfirmPurchase", "BuyButton"))) return g;  // asked: yes, it chose to buy
     const auto close = reachable(engine, "kitchenPanel", "CloseButton");
     if (!close) return std::nullopt;
     if (!buysUpgrades) return tap(close);

@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/jolt.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/CoinBalance.hpp"
 #include "state/StoredKeys.hpp"
@@ -57,6 +58,14 @@ void kitchenPanel::onCreate() {
     setFrenchFries();
     setCoffeeCup();
     upgradeCheck();
+    asked_ = nullptr;
+    if (auto* question = confirmPopup.get()) question->setActive(false);
+    if (auto* line = refusalLine.get()) line->object().setActive(false);
+}
+
+void kitchenPanel::update() {
+    auto* line = refusalLine.get();
+    if (line && line->object().activeSelf() && engine().time().unscaledTime >= refusalUntil_) line->object().setActive(false);
 }
 
 int kitchenPanel::storedLevel(const Station& station) const { return storedInRange(engine().store(), station.key, 1, station.highestLevel); }
@@ -85,22 +94,90 @@ void kitchenPanel::display(const Parts& parts) {
 }
 
 // The highest level is not considered: such a button stays usable and its press does nothing.
+// A grey button keeps its touch: its tap is answered with the reason.
 void kitchenPanel::check(const Parts& parts) {
     readWallet();
     readPrice(parts);
     platform::SceneObject* button = parts.button.get();
     if (!button) return;
     const bool affordable = totalCollectedCoins >= coin && totalXP >= XP;
-    if (auto* volume = button->getComponent<platform::BoxVolume>()) volume->setEnabled(affordable);
     if (auto* widget = button->getComponent<platform::ui::Widget>()) widget->setPicture(affordable ? enabledTexture : disabledTexture);
 }
 
-void kitchenPanel::purchase(const Parts& parts, platform::SceneObject& obj) {
+std::string kitchenPanel::refusalReason(int coins, int xpLevel, int price, int xpPrice) {
+    const bool poor = coins < price, junior = xpLevel < xpPrice;
+    const std::string money = std::to_string(price) + " coins", level = "level " + std::to_string(xpPrice);
+    if (poor && junior) return "Needs " + money + " and " + level;
+    if (poor) return "Needs " + money;
+    if (junior) return "Needs " + level;
+    return "";
+}
+
+void kitchenPanel::purchase(Parts (kitchenPanel::*which)() const, platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
+    const Parts parts = (this->*which)();
     readPrice(parts);
     readWallet();
     const int level = storedLevel(parts.station);
-    if (totalCollectedCoins < coin || totalXP < XP || level >= parts.station.highestLevel) return;
+    if (const std::string reason = refusalReason(totalCollectedCoins, totalXP, coin, XP); !reason.empty()) {
+        refuse(reason, obj);
+        return;
+    }
+    if (level >= parts.station.highestLevel) return;
+    asked_ = which;
+    askToConfirm(parts);
+}
+
+void kitchenPanel::refuse(const std::string& reason, platform::SceneObject& button) {
+    if (auto* shake = button.getComponent<platform::ui::Jolt>()) shake->play();
+    if (auto* sound = SoundManager::Instance()) sound->PlayClickSound();
+    platform::ui::Label* line = refusalLine.get();
+    if (!line) return;
+    line->text = reason;
+    line->object().setActive(true);
+    refusalUntil_ = engine().time().unscaledTime + kRefusalSeconds;
+}
+
+// The question names both prices and the level the player drops to.
+void kitchenPanel::askToConfirm(const Parts& parts) {
+    platform::SceneObject* question = confirmPopup.get();
+    if (!question) {
+        buy(parts);
+        return;
+    }
+    const auto set = [](const LabelRef& label, std::string text) {
+        if (auto* l = label.get()) l->text = std::move(text);
+    };
+    set(confirmTitle, std::string("BUY ") + parts.name + "?");
+    set(confirmPrice, std::to_string(coin) + " coins and " + std::to_string(XP) + (XP == 1 ? " level" : " levels"));
+    set(confirmDrop, "Your level drops from " + std::to_string(totalXP) + " to " + std::to_string(totalXP - XP));
+    question->setActive(true);
+    if (auto* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
+}
+
+void kitchenPanel::onConfirmBuy(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    if (auto* question = confirmPopup.get()) question->setActive(false);
+    const auto which = asked_;
+    asked_ = nullptr;
+    if (!which) return;
+    const Parts parts = (this->*which)();
+    readPrice(parts);
+    readWallet();
+    // The wallet is read again: what was asked is bought only if it can still be paid.
+    if (!refusalReason(totalCollectedCoins, totalXP, coin, XP).empty() || storedLevel(parts.station) >= parts.station.highestLevel) return;
+    buy(parts);
+}
+
+void kitchenPanel::onConfirmCancel(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    asked_ = nullptr;
+    if (auto* question = confirmPopup.get()) question->setActive(false);
+    if (auto* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
+}
+
+void kitchenPanel::buy(const Parts& parts) {
+    const int level = storedLevel(parts.station);
     platform::SettingsStore& store = engine().store();
     store.setInt(parts.station.key, level + 1);
     display(parts);
@@ -140,13 +217,13 @@ void kitchenPanel::friesCheck() { check(frenchFriesParts()); }
 void kitchenPanel::coffeeCupCheck() { check(coffeeCupParts()); }
 void kitchenPanel::heaterCheck() { check(foodWarmerParts()); }
 
-void kitchenPanel::onClickBurgerTableTop(platform::SceneObject& obj) { purchase(burgerTableTopParts(), obj); }
-void kitchenPanel::onClickHotDogTableTop(platform::SceneObject& obj) { purchase(hotDogTableTopParts(), obj); }
-void kitchenPanel::onClickFrenchFries(platform::SceneObject& obj) { purchase(frenchFriesParts(), obj); }
-void kitchenPanel::onClickFoodWarmer(platform::SceneObject& obj) { purchase(foodWarmerParts(), obj); }
-void kitchenPanel::onClickBurgerPan(platform::SceneObject& obj) { purchase(burgerPanParts(), obj); }
-void kitchenPanel::onClickHotDogPan(platform::SceneObject& obj) { purchase(hotDogPanParts(), obj); }
-void kitchenPanel::onClickCoffeeCup(platform::SceneObject& obj) { purchase(coffeeCupParts(), obj); }
+void kitchenPanel::onClickBurgerTableTop(platform::SceneObject& obj) { purchase(&kitchenPanel::burgerTableTopParts, obj); }
+void kitchenPanel::onClickHotDogTableTop(platform::SceneObject& obj) { purchase(&kitchenPanel::hotDogTableTopParts, obj); }
+void kitchenPanel::onClickFrenchFries(platform::SceneObject& obj) { purchase(&kitchenPanel::frenchFriesParts, obj); }
+void kitchenPanel::onClickFoodWarmer(platform::SceneObject& obj) { purchase(&kitchenPanel::foodWarmerParts, obj); }
+void kitchenPanel::onClickBurgerPan(platform::SceneObject& obj) { purchase(&kitchenPanel::burgerPanParts, obj); }
+void kitchenPanel::onClickHotDogPan(platform::SceneObject& obj) { purchase(&kitchenPanel::hotDogPanParts, obj); }
+void kitchenPanel::onClickCoffeeCup(platform::SceneObject& obj) { purchase(&kitchenPanel::coffeeCupParts, obj); }
 
 void kitchenPanel::onClickCloseButton(platform::SceneObject& obj) {
     engine().setTimeScale(1);  // the level runs again

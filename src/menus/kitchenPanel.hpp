@@ -4,6 +4,9 @@
 // the stored keys; prices are read back from their labels. Opened as a popup over a running
 // level, which it keeps frozen until it closes; closing it broadcasts "TakeUpgrades", so the
 // level opens the places bought at once.
+// Experience levels are a price the player may not expect to pay: a purchase is asked first
+// (BUY or CANCEL), naming the level the player will drop to. A button the wallet cannot pay
+// stays touchable and answers a tap with a shake and the reason ("needs level 3").
 #pragma once
 
 #include "navigation/BasePanel.hpp"
@@ -45,6 +48,11 @@ public:
     int totalXP = 0;
     int coin = 0;
     int XP = 0;
+    // The purchase question and the refusal line.
+    ObjectRef confirmPopup;  // inactive until a purchase is asked
+    LabelRef confirmTitle, confirmPrice, confirmDrop;
+    LabelRef refusalLine;    // on the panel, shown for kRefusalSeconds
+    static constexpr double kRefusalSeconds = 2.5;  // real time
 
     // One station's tuning: its stored level key and what each level costs.
     struct Station {
@@ -79,6 +87,11 @@ public:
     void onClickHotDogPan(platform::SceneObject& obj);
     void onClickCoffeeCup(platform::SceneObject& obj);
     void onClickCloseButton(platform::SceneObject& obj);
+    void onConfirmBuy(platform::SceneObject& obj);
+    void onConfirmCancel(platform::SceneObject& obj);
+
+    // What a tap on an upgrade the wallet cannot pay says; "" when it can.
+    static std::string refusalReason(int coins, int xpLevel, int price, int xpPrice);
 
     TAMBORLY_METHODS(platform::bindMethod<&kitchenPanel::onClickBurgerTableTop>("onClickBurgerTableTop"),
                      platform::bindMethod<&kitchenPanel::onClickHotDogTableTop>("onClickHotDogTableTop"),
@@ -87,34 +100,44 @@ public:
                      platform::bindMethod<&kitchenPanel::onClickBurgerPan>("onClickBurgerPan"),
                      platform::bindMethod<&kitchenPanel::onClickHotDogPan>("onClickHotDogPan"),
                      platform::bindMethod<&kitchenPanel::onClickCoffeeCup>("onClickCoffeeCup"),
-                     platform::bindMethod<&kitchenPanel::onClickCloseButton>("onClickCloseButton"))
+                     platform::bindMethod<&kitchenPanel::onClickCloseButton>("onClickCloseButton"),
+                     platform::bindMethod<&kitchenPanel::onConfirmBuy>("onConfirmBuy"),
+                     platform::bindMethod<&kitchenPanel::onConfirmCancel>("onConfirmCancel"))
 
 protected:
     void onCreate() override;
+    void update() override;
 
 private:
     // A station's parts on this panel.
     struct Parts {
+        const char* name;  // as the question names it
         const Station& station;
         const Marks& marks;
         const LabelRef& coinLabel;
         const LabelRef& xpLabel;
         const ObjectRef& button;
     };
-    Parts burgerTableTopParts() const { return {burgerTableTopStation, burgerTableTop, burgerTopCoin, burgerTopXP, burgerBunUpgrade}; }
-    Parts hotDogTableTopParts() const { return {hotDogTableTopStation, hotDogTableTop, hotDogTopCoin, hotDogTopXP, hotDogBunUpgrade}; }
-    Parts burgerPanParts() const { return {burgerPanStation, burgerPan, burgerPanCoin, burgerPanXP, burgerUpgrade}; }
-    Parts hotDogPanParts() const { return {hotDogPanStation, hotDogPan, hotDogPanCoin, hotDogPanXP, hotDogUpgrade}; }
-    Parts foodWarmerParts() const { return {foodWarmerStation, foodWarmer, foodWarmerCoin, foodWarmerXP, foodWarmerUpgrade}; }
-    Parts frenchFriesParts() const { return {frenchFriesStation, frenchFries, frenchFriesCoin, frenchFriesXP, friesUpgrade}; }
-    Parts coffeeCupParts() const { return {coffeeCupStation, coffeeCups, coffeeCupCoin, coffeeCupXP, cupUpgrade}; }
+    Parts burgerTableTopParts() const { return {"BURGER PLATES", burgerTableTopStation, burgerTableTop, burgerTopCoin, burgerTopXP, burgerBunUpgrade}; }
+    Parts hotDogTableTopParts() const { return {"HOT DOG PLATES", hotDogTableTopStation, hotDogTableTop, hotDogTopCoin, hotDogTopXP, hotDogBunUpgrade}; }
+    Parts burgerPanParts() const { return {"PATTY PANS", burgerPanStation, burgerPan, burgerPanCoin, burgerPanXP, burgerUpgrade}; }
+    Parts hotDogPanParts() const { return {"SAUSAGE PANS", hotDogPanStation, hotDogPan, hotDogPanCoin, hotDogPanXP, hotDogUpgrade}; }
+    Parts foodWarmerParts() const { return {"FOOD WARMER", foodWarmerStation, foodWarmer, foodWarmerCoin, foodWarmerXP, foodWarmerUpgrade}; }
+    Parts frenchFriesParts() const { return {"FRIES", frenchFriesStation, frenchFries, frenchFriesCoin, frenchFriesXP, friesUpgrade}; }
+    Parts coffeeCupParts() const { return {"DRINK CUPS", coffeeCupStation, coffeeCups, coffeeCupCoin, coffeeCupXP, cupUpgrade}; }
 
     int storedLevel(const Station& station) const;
     void readWallet();
     void readPrice(const Parts& parts);
     void display(const Parts& parts);
     void check(const Parts& parts);
-    void purchase(const Parts& parts, platform::SceneObject& obj);
+    void purchase(Parts (kitchenPanel::*which)() const, platform::SceneObject& obj);
+    void buy(const Parts& parts);
+    void askToConfirm(const Parts& parts);
+    void refuse(const std::string& reason, platform::SceneObject& button);
+
+    Parts (kitchenPanel::*asked_)() const = nullptr;  // the station the question is about
+    double refusalUntil_ = 0;                          // unscaled time the refusal line goes
 };
 
 }  // namespace tamborly

@@ -155,6 +155,8 @@ TEST_F(EquipmentTest, AnUpgradeBoughtDuringTheLevelOpensItsPlaceWhenThePopupClos
     ASSERT_NE(shop, nullptr);
     tapOn(*shop->burgerBunUpgrade);
     step();
+    tapOn(*shop->confirmPopup->findChild("BuyButton"));  // the purchase is asked first
+    step();
     EXPECT_EQ(sounds().back(), soundManager().iapSuccessSound) << "the purchase sounds";
     GamePlay& p = panel();
     EXPECT_TRUE(p.burgerPlateObject[1]->findChild(GamePlay::kPadlock)->activeSelf()) << "the level is frozen under the popup";

@@ -1,5 +1,6 @@
 // The kitchen upgrades: every price and requirement of the seven stations, the button
-// checks, purchases and the refused ones, hand-edited levels, and the popup over a level.
+// checks, purchases asked first and the refused ones answered, hand-edited levels, and the
+// popup over a level.
 #include "support/error_lines.hpp"
 #include "menus/kitchenPanel.hpp"
 #include "menus_fixture.hpp"
@@ -56,11 +57,22 @@ protected:
         push(GameState::unlockKitchenItems);
         return *panel<kitchenPanel>(GameState::unlockKitchenItems);
     }
+    // Green or grey; either way the button takes a tap (a grey one answers why).
     static bool usable(kitchenPanel& shop, const StationCase& s) {
         platform::SceneObject& b = *(shop.*s.button);
-        const bool touchable = b.getComponent<platform::BoxVolume>()->enabled();
-        EXPECT_EQ(pictureOf(&b), touchable ? "upgrade_button_enabled" : "upgrade_button_disabled");
-        return touchable;
+        EXPECT_TRUE(b.getComponent<platform::BoxVolume>()->enabled());
+        return pictureOf(&b) == "upgrade_button_enabled";
+    }
+    // Says yes to the purchase question, through the touch.
+    void confirm(kitchenPanel& shop) {
+        ASSERT_NE(find("ConfirmPurchase", &shop.object()), nullptr) << "the purchase was not asked first";
+        tap("BuyButton", &shop.object());
+    }
+    // Presses a station's upgrade button and, when it is asked, buys.
+    void pressAndBuy(kitchenPanel& shop, const StationCase& s) {
+        (shop.*s.buy)(*(shop.*s.button));  // what a press reaches
+        step();
+        if (find("ConfirmPurchase", &shop.object())) confirm(shop);
     }
     static int filledMarks(kitchenPanel& shop, const StationCase& s) {
         int filled = 0;
@@ -86,7 +98,7 @@ TEST_F(KitchenPanelTest, EveryUpgradeCostsItsPriceAndRequirementAndIsRefusedWith
                 EXPECT_EQ(filledMarks(shop, s), level);
                 EXPECT_EQ(usable(shop, s), w.sold);
 
-                (shop.*s.buy)(*(shop.*s.button));  // what a press reaches, touchable or not
+                pressAndBuy(shop, s);
                 EXPECT_EQ(store().getInt(s.key), w.sold ? level + 1 : level);
                 EXPECT_EQ(store().getString(keys::TotalPlayerCoins), std::to_string(w.sold ? 0 : w.coins));
                 EXPECT_EQ(store().getInt(keys::PlayerXpLevel), w.sold ? 0 : w.xp);
@@ -110,6 +122,12 @@ TEST_F(KitchenPanelTest, FirstRunOpensOnlyTheBurgerTableTopAndTheCoffeeCup) {
     EXPECT_EQ(shop.totalEarnedLabel->text, "500");
 
     tap("UpgradeButton", find("BURGER PLATES"));  // through the touch, the way a player buys
+    EXPECT_EQ(store().getInt(keys::unlockedBurgerPlate), 1) << "asked first";
+    EXPECT_EQ(shop.confirmTitle->text, "BUY BURGER PLATES?");
+    EXPECT_EQ(shop.confirmPrice->text, "500 coins and 1 level");
+    EXPECT_EQ(shop.confirmDrop->text, "Your level drops from 1 to 0");
+    confirm(shop);
+    EXPECT_EQ(find("ConfirmPurchase", &shop.object()), nullptr);
     EXPECT_EQ(store().getInt(keys::unlockedBurgerPlate), 2);
     EXPECT_EQ(shop.burgerTopCoin->text, "1000");
     EXPECT_EQ(shop.burgerTopXP->text, "2");
@@ -124,6 +142,8 @@ TEST_F(KitchenPanelTest, AtTheHighestLevelTheButtonStaysUsableAndAPressChangesNo
         EXPECT_TRUE(usable(shop, s));
         EXPECT_EQ(filledMarks(shop, s), s.highest);
         (shop.*s.buy)(*(shop.*s.button));
+        step();
+        EXPECT_EQ(find("ConfirmPurchase", &shop.object()), nullptr) << "nothing to buy, nothing asked";
         EXPECT_EQ(store().getInt(s.key), s.highest);
     }
     EXPECT_EQ(shop.burgerTopCoin->text, "1500") << "the formula's next price, never sold";
@@ -148,9 +168,46 @@ TEST_F(KitchenPanelTest, HandEditedLevelsReadAsTheNearestLevelAndAreLoggedOnce) 
     EXPECT_EQ(log.count("'unlockedHeater' holds -3"), 1u);
 
     shop.onClickFoodWarmer(*shop.foodWarmerUpgrade);  // bought from the sound level
+    step();
+    confirm(shop);
     EXPECT_EQ(store().getInt(keys::unlockedHeater), 2);
     shop.onClickBurgerPan(*shop.burgerUpgrade);  // already past the highest level
     EXPECT_EQ(store().getInt(keys::unlockedBurgerPan), 9);
+}
+
+// A grey button answers a tap: it shakes, clicks and says what is missing; a purchase asked
+// and cancelled changes nothing.
+TEST_F(KitchenPanelTest, AGreyButtonSaysWhyAndACancelledPurchaseSpendsNothing) {
+    struct Case {
+        const char* row;
+        int coins, xp;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"FRIES", 500, 1, "Needs level 3"}, Case{"PATTY PANS", 500, 9, "Needs 600 coins"},
+                          Case{"FOOD WARMER", 100, 2, "Needs 300 coins and level 4"}}) {
+        SCOPED_TRACE(c.row);
+        kitchenPanel& shop = openShop(c.coins, c.xp);
+        platform::SceneObject& grey = *find("UpgradeButton", find(c.row));
+        const platform::Vec3 rest = grey.localPosition;
+        tap(grey);
+        EXPECT_NE(grey.localPosition.x, rest.x) << "it shakes";
+        EXPECT_TRUE(playing("sounds/tap.ogg")) << "and clicks";
+        ASSERT_NE(find("RefusalLine", &shop.object()), nullptr);
+        EXPECT_EQ(shop.refusalLine->text, c.reason);
+        EXPECT_EQ(find("ConfirmPurchase", &shop.object()), nullptr);
+        runner.runFor(kitchenPanel::kRefusalSeconds);
+        EXPECT_EQ(find("RefusalLine", &shop.object()), nullptr) << "the line goes after a moment";
+        EXPECT_EQ(grey.localPosition, rest);
+        tap("CloseButton", &shop.object());
+    }
+    kitchenPanel& shop = openShop(700, 7);
+    tap("UpgradeButton", find("PATTY PANS"));
+    EXPECT_EQ(shop.confirmDrop->text, "Your level drops from 7 to 2");
+    tap("CancelButton", &shop.object());
+    EXPECT_EQ(find("ConfirmPurchase", &shop.object()), nullptr);
+    EXPECT_EQ(store().getInt(keys::unlockedBurgerPan), 1);
+    EXPECT_EQ(store().getString(keys::TotalPlayerCoins), "700");
+    EXPECT_EQ(store().getInt(keys::PlayerXpLevel), 7);
 }
 
 TEST_F(KitchenPanelTest, OverALevelItKeepsTheLevelFrozenAndClosingResumesTheSameLevel) {
@@ -159,6 +216,8 @@ TEST_F(KitchenPanelTest, OverALevelItKeepsTheLevelFrozenAndClosingResumesTheSame
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->object().activeInHierarchy()) << "the level stays shown under the popup";
     shop.onClickBurgerTableTop(*shop.burgerBunUpgrade);
+    step();
+    confirm(shop);
     step(3);
     EXPECT_EQ(engine.time().timeScale, 0);
     tap("CloseButton", &shop.object());

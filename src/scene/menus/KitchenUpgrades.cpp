@@ -74,7 +74,22 @@ void upgradeRow(SceneObject& panel, kitchenPanel& shop, const UpgradeRow& row, f
     pictureChild(line, "XpIcon", {210, 0, 0}, "xp_badge", d, 0.6f);
     shop.*row.requirement = label(line, "Requirement", {235, 0, 0}, "0", 28, d, kInk, TextAlignment::Left);
     // The picture is the panel's: no press looks.
-    shop.*row.upgradeButton = button(line, "UpgradeButton", {400, 0, 0}, "upgrade_button_disabled", d, to(panel, row.onClick), 0.75f);
+    SceneObject& upgrade = button(line, "UpgradeButton", {400, 0, 0}, "upgrade_button_disabled", d, to(panel, row.onClick), 0.75f);
+    parts::refusalShake(upgrade);  // a grey button's answer
+    shop.*row.upgradeButton = upgrade;
+}
+
+// The question before a purchase: what it costs, and the level the player drops to.
+void confirmPurchase(SceneObject& panel, kitchenPanel& shop) {
+    constexpr int d = kPopupDepth + 10;
+    SceneObject& popup = child(panel, "ConfirmPurchase");
+    shop.confirmTitle = popupFrame(popup, "panel_small", {}, {640, 340, 0}, 158, "BUY?", d);
+    shop.confirmPrice = label(popup, "Price", {0, 50, 0}, "", 30, d + 3);
+    shop.confirmDrop = label(popup, "Drop", {0, 8, 0}, "", 30, d + 3);
+    parts::wideButton(popup, "BuyButton", {-140, -95, 0}, "button_wide_green", "BUY", d + 3, to(panel, "onConfirmBuy"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "CancelButton", {140, -95, 0}, "button_wide_orange", "CANCEL", d + 3, to(panel, "onConfirmCancel"), 0.9f, parts::kDeepInk);
+    shop.confirmPopup = popup;
+    popup.setActive(false);
 }
 
 // Over the columns of the rows: what the marks, the price and the experience figure are.
@@ -99,6 +114,8 @@ void buildKitchenUpgrades(SceneObject& panel) {
         upgradeRow(panel, shop, row, y);
         y -= 68;
     }
+    shop.refusalLine = label(panel, "RefusalLine", {0, -298, 0}, "", 28, d + 3);
+    confirmPurchase(panel, shop);
     shop.filledTexture = "upgrade_mark_filled";
     shop.enabledTexture = "upgrade_button_enabled";
     shop.disabledTexture = "upgrade_button_disabled";
