@@ -6,7 +6,9 @@
 #include "kitchen/GamePlay.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "navigation/GameNavigationController.hpp"
+#include "platform/engine.hpp"
 #include "platform/links.hpp"
+#include "platform/log.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/tween.hpp"
@@ -40,6 +42,10 @@ void MainMenuPanel::onCreate() {
     shownBalance_ = CoinBalance::read(engine().store(), keys::TotalPlayerCoins);
     showBalance();
     showSoundSwitch();
+    if (auto* quit = quitButton.get()) quit->setActive(platform::Engine::canQuit());
+    for (const auto& popup : {optionsPopup, quitPopup}) {
+        if (auto* shown = popup.get()) shown->setActive(false);
+    }
 }
 
 void MainMenuPanel::update() {
@@ -117,6 +123,32 @@ void MainMenuPanel::showSoundSwitch() {
     platform::SceneObject* toggle = musicOn.get();
     auto* widget = toggle ? toggle->getComponent<platform::ui::Widget>() : nullptr;
     if (sound && widget) widget->setPicture(sound->isSound ? soundTextureOn : soundTextureOff);
+}
+
+void MainMenuPanel::OnClickOptions(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    inGameButtonSound();
+    if (auto* popup = optionsPopup.get()) popup->setActive(true);
+}
+
+void MainMenuPanel::OnClickQuit(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    inGameButtonSound();
+    if (auto* popup = quitPopup.get()) popup->setActive(true);
+}
+
+// Progress is committed as the engine goes, at the end of this frame.
+void MainMenuPanel::onQuitConfirm(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    if (auto* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
+    platform::log::info("the player quit from the main menu");
+    engine().requestQuit();
+}
+
+void MainMenuPanel::onQuitCancel(platform::SceneObject& obj) {
+    obj.localScale = {1, 1, 1};
+    inGameButtonSound();
+    if (auto* popup = quitPopup.get()) popup->setActive(false);
 }
 
 }  // namespace tamborly

@@ -2,7 +2,8 @@
 // offers play, more games, daily bonus, store, feedback and a sound on/off toggle (stored,
 // and shown as it is whenever the menu is created). It shows
 // where the player is: the coin balance (kept up to date under the store's popups) and the
-// level that play leads on to.
+// level that play leads on to. Its options button opens the options popup on every platform;
+// its quit button (where a program may end itself, not in a browser) asks QUIT? first.
 #pragma once
 
 #include "navigation/BasePanel.hpp"
@@ -24,6 +25,9 @@ public:
     platform::Ref<platform::SceneObject> restoreButton;  // hidden whenever the panel is created
     platform::Ref<platform::ui::Label> totalEarnedLabel;
     platform::Ref<platform::ui::Label> levelLabel;
+    platform::Ref<platform::SceneObject> optionsPopup;  // an options popup of its own, hidden
+    platform::Ref<platform::SceneObject> quitButton;    // hidden where the program cannot quit
+    platform::Ref<platform::SceneObject> quitPopup;     // the QUIT? question, hidden
     bool isAlreadyIn = false;
 
     static constexpr float hoverInDelay = 1;  // seconds after creation
@@ -35,6 +39,10 @@ public:
     void OnStoreButton(platform::SceneObject& obj);
     void OnClickFeedBack(platform::SceneObject& obj);
     void SoundOnBtnCallBack(platform::SceneObject& obj);
+    void OnClickOptions(platform::SceneObject& obj);
+    void OnClickQuit(platform::SceneObject& obj);
+    void onQuitConfirm(platform::SceneObject& obj);
+    void onQuitCancel(platform::SceneObject& obj);
 
     TAMBORLY_METHODS(platform::bindMethod<&MainMenuPanel::hoverInSound>("hoverInSound"),
                      platform::bindMethod<&MainMenuPanel::OnClickPlay>("OnClickPlay"),
@@ -42,7 +50,11 @@ public:
                      platform::bindMethod<&MainMenuPanel::OnDailyBonus>("OnDailyBonus"),
                      platform::bindMethod<&MainMenuPanel::OnStoreButton>("OnStoreButton"),
                      platform::bindMethod<&MainMenuPanel::OnClickFeedBack>("OnClickFeedBack"),
-                     platform::bindMethod<&MainMenuPanel::SoundOnBtnCallBack>("SoundOnBtnCallBack"))
+                     platform::bindMethod<&MainMenuPanel::SoundOnBtnCallBack>("SoundOnBtnCallBack"),
+                     platform::bindMethod<&MainMenuPanel::OnClickOptions>("OnClickOptions"),
+                     platform::bindMethod<&MainMenuPanel::OnClickQuit>("OnClickQuit"),
+                     platform::bindMethod<&MainMenuPanel::onQuitConfirm>("onQuitConfirm"),
+                     platform::bindMethod<&MainMenuPanel::onQuitCancel>("onQuitCancel"))
 
 protected:
     void onCreate() override;

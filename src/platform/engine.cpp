@@ -430,4 +430,12 @@ SettingsStore& Engine::store() {
     return *store_;
 }
 
+bool Engine::canQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace platform

@@ -125,6 +125,8 @@ public:
 
     // ---- quitting ----
     void requestQuit() { quitRequested_ = true; }
+    // Whether the program may end itself: not in a browser page, which the browser closes.
+    static bool canQuit();
     bool quitRequested() const { return quitRequested_; }
 
     // Runs the creation steps waiting for code outside the frame loop (tests, start-up);

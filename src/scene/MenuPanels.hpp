@@ -20,6 +20,8 @@ PanelTemplate kitchenUpgradesPanel();   // a popup over the running level
 // The pause key and the (hidden) pause menu with its options popup; goes under the object
 // tagged "Camera", after the sound manager exists (the option sliders drive its sources).
 const platform::Template& pauseLayer();
+// The options popup (hidden), as a child of `parent`: the pause menu's and the main menu's.
+platform::SceneObject& buildOptions(platform::SceneObject& parent);
 
 // The button strip, as a child of `parent` at its origin: the menu button slides home,
 // replay and sound out downwards. `home` and `replay` are what those buttons lead to.

@@ -116,6 +116,31 @@ TEST_F(MainMenuTest, ButtonsPushTheirScreens) {
     }
 }
 
+// The options are reached from the menu too, and the desktop's quit asks first.
+TEST_F(MainMenuTest, OptionsOpenFromTheMenuAndQuitAsksBeforeItEndsTheGame) {
+    open();
+    tap("OptionsButton", &mainMenu().object());
+    const platform::SceneObject* options = find("OptionPanel", &mainMenu().object());
+    ASSERT_NE(options, nullptr) << "the options did not open";
+    const platform::Vec3 music = platform::ui::worldToCanvas(find("MUSICSlider", options)->worldPosition());
+    runner.drag(music.x, music.y, music.x - 190, music.y);  // to the track's left end
+    step(2);
+    EXPECT_EQ(store().getInt(tamborly::keys::MusicVolume), 0) << "the menu's options slider sets the music";
+    tap("OkButton", options);
+    EXPECT_EQ(find("OptionPanel", &mainMenu().object()), nullptr);
+
+    ASSERT_TRUE(platform::Engine::canQuit());
+    tap("QuitButton", &mainMenu().object());
+    ASSERT_NE(find("QuitPopup", &mainMenu().object()), nullptr) << "quit asks first";
+    EXPECT_FALSE(engine.quitRequested());
+    tap("StayButton", &mainMenu().object());
+    EXPECT_EQ(find("QuitPopup", &mainMenu().object()), nullptr);
+    EXPECT_FALSE(engine.quitRequested());
+    tap("QuitButton", &mainMenu().object());
+    tap("QuitConfirmButton", &mainMenu().object());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
 TEST_F(MainMenuTest, TheMenuShowsTheBalanceAndTheLevelPlayLeadsOnTo) {
     struct Case {
         const char* what;

@@ -22,6 +22,18 @@ using menus::to;
 using menus::kLight;
 using depths::menus::kMenuDepth;
 
+// QUIT? with QUIT and STAY, over everything on the menu.
+SceneObject& quitQuestion(SceneObject& panel) {
+    constexpr int d = depths::menus::kConfirmDepth;
+    SceneObject& popup = parts::child(panel, "QuitPopup");
+    menus::popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, "QUIT?", d);
+    label(popup, "Message", {0, 30, 0}, "Your progress is saved.", 30, d + 3);
+    parts::wideButton(popup, "QuitConfirmButton", {-140, -95, 0}, "button_wide_orange", "QUIT", d + 3, to(panel, "onQuitConfirm"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(panel, "onQuitCancel"), 0.9f, parts::kDeepInk);
+    popup.setActive(false);
+    return popup;
+}
+
 void buildMainMenu(SceneObject& panel) {
     auto& menu = panel.addComponent<MainMenuPanel>();
     constexpr int d = kMenuDepth;
@@ -49,7 +61,11 @@ void buildMainMenu(SceneObject& panel) {
     menu.moreGamesButton = moreGames;
     menu.moreGamesPage = "https://tamborly.org/games";
 
-    SceneObject& toggle = button(panel, "SoundButton", {540, 280, 0}, "button_sound", d + 2, to(panel, "SoundOnBtnCallBack"));
+    SceneObject& toggle = button(panel, "SoundButton", {300, 280, 0}, "button_sound", d + 2, to(panel, "SoundOnBtnCallBack"));
+    button(panel, "OptionsButton", {420, 280, 0}, "button_options", d + 2, to(panel, "OnClickOptions"));
+    menu.quitButton = button(panel, "QuitButton", {540, 280, 0}, "button_close", d + 2, to(panel, "OnClickQuit"));
+    menu.optionsPopup = buildOptions(panel);
+    menu.quitPopup = quitQuestion(panel);
     menu.musicOn = toggle;
     menu.soundTextureOn = "button_sound";
     menu.soundTextureOff = "button_mute";

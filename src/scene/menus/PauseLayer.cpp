@@ -45,19 +45,6 @@ SceneObject& volumeSlider(SceneObject& options, const char* title, float y, cons
     return track;
 }
 
-SceneObject& buildOptions(SceneObject& parent) {
-    constexpr int d = kOptionsDepth;
-    SceneObject& options = child(parent, "OptionPanel");
-    auto& panel = options.addComponent<OptionPanel>();
-    options.addComponent<PanelTransition>();
-    options.addComponent<PopupSound>();
-    popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
-    panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
-    panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
-    button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f);
-    options.setActive(false);
-    return options;
-}
 
 // Brown ink on the cream panel (9:1), the deepest dark on both buttons (6:1 and more); STAY,
 // the safe answer, is the green one.
@@ -113,6 +100,20 @@ void buildPauseLayer(SceneObject& layer) {
 }
 
 }  // namespace
+
+SceneObject& buildOptions(SceneObject& parent) {
+    constexpr int d = kOptionsDepth;
+    SceneObject& options = child(parent, "OptionPanel");
+    auto& panel = options.addComponent<OptionPanel>();
+    options.addComponent<PanelTransition>();
+    options.addComponent<PopupSound>();
+    popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
+    panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
+    panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
+    button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f);
+    options.setActive(false);
+    return options;
+}
 
 const platform::Template& pauseLayer() {
     static const platform::Template layer{"PauseLayer", buildPauseLayer};
