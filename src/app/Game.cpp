@@ -23,6 +23,11 @@
 
 namespace tamborly::app {
 
+namespace {
+// How long the end of a run waits for a progress file another program holds (seconds).
+constexpr double kExitWaitSeconds = 3.0;
+}  // namespace
+
 std::filesystem::path defaultStorePath() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "tamborly" / "progress.db";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/tamborly/progress.db";
@@ -97,7 +102,10 @@ bool Game::start() {
     engine_->setStore(std::make_unique<platform::SettingsStore>(storePath, keys::storeRules()));
     if (options_.resetProgress) {
         engine_->store().deleteAll();
-        engine_->store().save();
+        if (!engine_->store().saveWaiting(kExitWaitSeconds)) {
+            platform::log::error("progress in '{}' could not be reset: the file cannot be written", storePath);
+            return false;
+        }
         platform::log::info("progress reset in '{}'", storePath);
     }
     if (replay_) {
@@ -212,8 +220,16 @@ bool Game::finish() {
     if (!options_.dumpScene.empty()) written &= writeSceneDump(*engine_, options_.dumpScene);
     if (!options_.report.empty()) written &= report_.write(*engine_, options_.report);
     written &= endRecordingAndReplay();
-    engine_->store().checkpoint();
-    return written && !broken_;
+    return saveProgress() && written && !broken_;
+}
+
+// At exit what is pending is committed, waiting a little for a file another program holds; a
+// run whose progress could not be saved does not end as a success.
+bool Game::saveProgress() {
+    platform::SettingsStore& store = engine_->store();
+    if (store.checkpoint() || store.saveWaiting(kExitWaitSeconds)) return true;
+    platform::log::error("progress of this run could not be saved to '{}'", store.path());
+    return false;
 }
 
 // The recording's last line is the scene's hash; a replay must end in the same one.

@@ -51,6 +51,7 @@ private:
     void record(float seconds);
     void checkInvariants();
     bool endRecordingAndReplay();
+    bool saveProgress();
     bool outputsCanBeWritten() const;
     void captureFrame();
     bool saveFrame(const std::filesystem::path& file);

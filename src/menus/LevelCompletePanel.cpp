@@ -41,8 +41,15 @@ void LevelCompletePanel::onCreate() {
     showNumbers(manager->coinsEarned, manager->tipsEarned, manager->customerServed, manager->customerLost);
     creditOnce(manager->coinsEarned + manager->tipsEarned);
     showStars(manager->starsCount);
-    engine().store().checkpoint();  // a level's progress on disk at its end, the store's log emptied
-    platform::log::info("level {} {}; progress saved", manager->currentLevel, manager->levelWin ? "won" : "lost");
+    // A level's progress on disk at its end, the store's log emptied. Said saved only once the
+    // file holds it; a held or unwritable file is retried each second, and says when it lands.
+    const char* outcome = manager->levelWin ? "won" : "lost";
+    if (engine().store().checkpoint()) {
+        platform::log::info("level {} {}; progress saved", manager->currentLevel, outcome);
+    } else {
+        platform::log::warning("level {} {}; progress not saved yet, kept in memory and retried each second",
+                               manager->currentLevel, outcome);
+    }
 }
 
 void LevelCompletePanel::showResult(bool won, int level) {

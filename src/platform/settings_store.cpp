@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -34,6 +35,10 @@ namespace fs = std::filesystem;
 
 constexpr int kSchemaVersion = 1;
 constexpr double kCommitInterval = 1.0;  // unscaled seconds between commits, and between retries
+// How long a commit waits for another writer (another copy of the game, a tool) before it
+// leaves its changes pending for the next second: a frame may stall this long, no more.
+constexpr int kBusyTimeoutMilliseconds = 100;
+constexpr auto kBusyRetryPause = std::chrono::milliseconds(50);  // between the exit's retries
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
@@ -55,6 +60,8 @@ public:
     StoreError(const std::string& problem, bool damaged, int code = SQLITE_ERROR)
         : std::runtime_error(problem), damaged_(damaged), code_(code & 0xff) {}
     bool damaged() const { return damaged_; }
+    // Held by another writer past the busy timeout: the file is fine, try again later.
+    bool busy() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
     // Refused for writing, or its companions could not be made: reading alone may work.
     bool mayBeReadable() const {
         return !damaged_ && (code_ == SQLITE_CANTOPEN || code_ == SQLITE_READONLY || code_ == SQLITE_PERM);
@@ -189,10 +196,13 @@ public:
     // values `load` gave, statements prepared.
     void makeReady(const Values& values);
 
-    void beginIfNeeded();
+    // One short write transaction: taken at once (a reader of the file sees it whole), so the
+    // values read inside it are the file's until the commit.
+    void beginImmediate();
     void put(std::string_view key, const Value& value);
     void deleteAll() { run(deleteAll_.get()); }
-    void commitIfOpen();
+    void commit();
+    void rollbackIfOpen();
     void checkpoint();
 
 private:
@@ -217,6 +227,7 @@ private:
     Form form_ = Form::Empty;
     Statement begin_;
     Statement commit_;
+    Statement rollback_;
     Statement put_;
     Statement deleteAll_;
 };
@@ -232,10 +243,16 @@ SettingsStore::Connection::Connection(const std::string& path, Access access) {
     sqlite3* database = nullptr;
     const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     const std::string name = access == Access::Immutable ? immutableUri(path) : path;
-    const int code = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
+    // Only the immutable read names a URI, one built here; a path the player gives is a path,
+    // even one that reads "file:...?mode=memory".
+    const int uri = access == Access::Immutable ? SQLITE_OPEN_URI : 0;
+    // A build of SQLite may read every name beginning "file:" as a URI; "./" keeps it a path.
+    const std::string opened = uri == 0 && name.starts_with("file:") ? "./" + name : name;
+    const int code = sqlite3_open_v2(opened.c_str(), &database, flags | uri, nullptr);
     database_.reset(database);
     if (!database) throw StoreError(sqlite3_errstr(code), false, code);
     check(code);
+    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
 
     // Until the file proves usable, closing it must neither fold its log into it nor delete
     // the log: a file kept aside is kept byte for byte as it was found.
@@ -274,6 +291,10 @@ SettingsStore::Connection::Form SettingsStore::Connection::recognise() {
     if (tables != "prefs" || columns != "key,value") {
         throw StoreError("it holds another program's tables", true);
     }
+    // A trigger would run on the game's writes (one that deletes rows empties the progress).
+    const int extras = sqlite3_column_int(
+        firstRow("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')").get(), 0);
+    if (extras > 0) throw StoreError("it holds triggers or views the game does not make", true);
     const std::string schema =
         columnText(firstRow("SELECT sql FROM sqlite_master WHERE name = 'prefs'").get(), 0);
     return version == kSchemaVersion && schema == kCreateTable ? Form::Own : Form::Typed;
@@ -330,8 +351,9 @@ void SettingsStore::Connection::rewriteTyped(const Values& values) {
 }
 
 void SettingsStore::Connection::prepareStatements() {
-    begin_ = prepare("BEGIN");
+    begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");
+    rollback_ = prepare("ROLLBACK");
     put_ = prepare(kPut);
     deleteAll_ = prepare(kDeleteAll);
 }
@@ -399,12 +421,16 @@ SettingsStore::Opened SettingsStore::Connection::load(const KeyRules& rules) {
     return opened;
 }
 
-void SettingsStore::Connection::beginIfNeeded() {
+void SettingsStore::Connection::beginImmediate() {
     if (sqlite3_get_autocommit(database_.get())) run(begin_.get());
 }
 
-void SettingsStore::Connection::commitIfOpen() {
-    if (!sqlite3_get_autocommit(database_.get())) run(commit_.get());
+void SettingsStore::Connection::commit() { run(commit_.get()); }
+
+void SettingsStore::Connection::rollbackIfOpen() {
+    if (sqlite3_get_autocommit(database_.get())) return;
+    sqlite3_step(rollback_.get());  // a rollback that fails leaves nothing of the transaction either
+    sqlite3_reset(rollback_.get());
 }
 
 void SettingsStore::Connection::checkpoint() {
@@ -465,7 +491,13 @@ SettingsStore::SettingsStore(std::string path, KeyRules rules)
     if (!keepsNothing_) connect();
 }
 
-SettingsStore::~SettingsStore() { checkpoint(); }
+SettingsStore::~SettingsStore() {
+    checkpoint();
+    if (!committed()) {
+        log::error("settings store '{}': {} changed keys could not be saved before the store closed", path_,
+                   changed_.size());
+    }
+}
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
     const auto found = values_.find(key);
@@ -520,53 +552,60 @@ void SettingsStore::store(std::string_view key, Value value) {
     auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     if (found == values_.end()) {
-        if (!fileRead_) firstWritten_.emplace(std::string(key), value);
+        firstWritten_.emplace(std::string(key), value);  // the value this copy created it with
         found = values_.emplace(std::string(key), std::move(value)).first;
     } else {
         found->second = std::move(value);
     }
-    if (keepsNothing_) return;
-    unsaved_ = true;
-    if (!connection_) return;
-    attempt([&found](Connection& connection) {
-        connection.beginIfNeeded();
-        connection.put(found->first, found->second);
-    });
+    if (!keepsNothing_) changed_.emplace(found->first);
 }
 
 void SettingsStore::deleteAll() {
     values_.clear();
-    if (keepsNothing_) return;
-    unsaved_ = true;
-    wipePending_ = true;
-    if (!connection_) return;
-    attempt([](Connection& connection) {
-        connection.beginIfNeeded();
-        connection.deleteAll();
-    });
+    synced_.clear();
+    changed_.clear();
+    firstWritten_.clear();
+    if (!keepsNothing_) wipePending_ = true;
 }
 
-void SettingsStore::save() {
-    if (!unsaved_) return;
-    if (connection_) {
-        commit();
-    } else {
+bool SettingsStore::save() {
+    if (keepsNothing_ || !pending()) return true;
+    if (!connection_) {
         connect();
+        return !pending();
     }
+    return commit() == Outcome::Committed;
 }
 
-void SettingsStore::checkpoint() {
-    if (connection_) {
-        commit(Fold::Log);
-    } else {
-        save();  // a store not open yet is retried; its log is folded at the next checkpoint
+bool SettingsStore::saveWaiting(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!save()) {
+#ifdef __EMSCRIPTEN__
+        return false;  // the page never blocks; its next frame retries
+#else
+        if (!connection_ && fileRead_) return false;  // cannot be written: waiting will not help
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(kBusyRetryPause);
+#endif
     }
+    return true;
+}
+
+bool SettingsStore::committed() const { return keepsNothing_ || !pending(); }
+
+void SettingsStore::onLateRead(const void* owner, LateReadListener listener) { lateReadListeners_[owner] = std::move(listener); }
+
+void SettingsStore::forgetLateRead(const void* owner) { lateReadListeners_.erase(owner); }
+
+bool SettingsStore::checkpoint() {
+    if (!connection_) return save();  // a store not open yet is retried; its log is folded at the next checkpoint
+    return commit(Fold::Log) == Outcome::Committed;
 }
 
 void SettingsStore::tick(double unscaledSeconds) {
     now_ = unscaledSeconds;
     lastCommitAt_ = std::min(lastCommitAt_, now_);  // a clock that restarted must not stall commits
-    if (unsaved_ && now_ - lastCommitAt_ >= kCommitInterval) save();
+    if (pending() && now_ - lastCommitAt_ >= kCommitInterval) save();
 }
 
 bool SettingsStore::persistent() const { return connection_ != nullptr; }
@@ -578,26 +617,61 @@ void SettingsStore::openReadOnlyForTests(bool readOnly) { openReadOnly = readOnl
 // In the browser the files are written out once the log is folded, never between the commit
 // and the fold: a write-out then would see the file unchanged and keep it as it was beside the
 // emptied log, so losing the commit.
-void SettingsStore::commit(Fold fold) {
-    if (!attempt([](Connection& connection) { connection.commitIfOpen(); })) return;
-    unsaved_ = false;
-    wipePending_ = false;
+SettingsStore::Outcome SettingsStore::commit(Fold fold) {
     lastCommitAt_ = now_;
+    const Outcome outcome = pending() ? commitChanges() : Outcome::Committed;
+    if (outcome != Outcome::Committed) return outcome;
     if (fold == Fold::Log) attempt([](Connection& connection) { connection.checkpoint(); });
 #ifdef __EMSCRIPTEN__
     web::keepFolder();  // the browser's files live in memory until written out
 #endif
+    return connection_ ? Outcome::Committed : Outcome::Failed;
+}
+
+// The changed keys, each joined to what the file holds now, in one transaction.
+SettingsStore::Outcome SettingsStore::commitChanges() {
+    try {
+        connection_->beginImmediate();
+        if (wipePending_) connection_->deleteAll();
+        const Opened now = connection_->load(rules_);
+        for (const std::string& key : changed_) {
+            const auto inFile = now.values.find(key);
+            const Value& ours = values_.at(key);
+            connection_->put(key, inFile == now.values.end() ? ours : joined(key, &inFile->second, ours));
+        }
+        connection_->commit();
+    } catch (const StoreError& error) {
+        connection_->rollbackIfOpen();
+        if (error.busy()) {
+            reportBusy();
+            return Outcome::Busy;
+        }
+        fail(error.what());
+        return Outcome::Failed;
+    }
+    for (const std::string& key : changed_) synced_[key] = values_.at(key);
+    changed_.clear();
+    wipePending_ = false;
+    if (busyReported_ || failureReported_) {
+        log::info("settings store '{}' written again; progress saved", path_);
+        busyReported_ = failureReported_ = false;
+    }
+    return Outcome::Committed;
 }
 
 // Opens the file, keeping a damaged one aside. Values it holds that this run has not written
-// join the map; everything this run wrote is then written to it.
+// join the map; what this run changed is then committed to it.
 void SettingsStore::connect() {
     lastCommitAt_ = now_;
     Opened opened;
     try {
         opened = openUsable();
     } catch (const StoreError& error) {
-        reportFailure(error.what());
+        if (error.busy()) {
+            reportBusy();
+        } else {
+            reportFailure(error.what());
+        }
         return;
     }
     takeFileValues(std::move(opened.values));
@@ -607,11 +681,7 @@ void SettingsStore::connect() {
         return;
     }
     connection_ = std::move(opened.connection);
-    if (unsaved_) writeEverything();
-    if (connection_ && failureReported_) {
-        log::info("settings store '{}' can be written again; progress saved", path_);
-        failureReported_ = false;
-    }
+    commit();
 }
 
 SettingsStore::Opened SettingsStore::openFile() const {
@@ -665,25 +735,31 @@ SettingsStore::Opened SettingsStore::keepAsideAndStartAfresh(const std::string& 
     return openFile();
 }
 
-// Values this run read from the file before, and changed since, win over the file's. Before
-// the file was ever read, the file wins for every key play did not change.
+// The file's values join the map. At the first read, a key play wrote before it (the file was
+// read late) is joined by its rule and told to the late-read listener; at a later read (after
+// a failure) keys this copy has not seen are taken as they are.
 void SettingsStore::takeFileValues(Values fromFile) {
     const bool firstRead = !std::exchange(fileRead_, true);
     if (wipePending_) return;
-    if (!firstRead) {
-        values_.merge(fromFile);
-        return;
-    }
-    if (!values_.empty()) log::info("settings store '{}' read late; play since start joins what it holds", path_);
+    const bool late = firstRead && !values_.empty();
+    if (late) log::info("settings store '{}' read late; play since start joins what it holds", path_);
+    std::set<std::string, std::less<>> changedByFile;
     for (auto& [key, inFile] : fromFile) {
         const auto ours = values_.find(key);
         if (ours == values_.end()) {
-            values_.emplace(key, std::move(inFile));
-        } else {
-            ours->second = mergedLate(key, inFile, ours->second);
+            values_.emplace(key, inFile);
+            if (late) changedByFile.emplace(key);
+        } else if (firstRead) {
+            Value merged = joined(key, &inFile, ours->second);
+            if (merged != ours->second) changedByFile.emplace(key);
+            ours->second = std::move(merged);
+            if (ours->second == inFile) changed_.erase(key);
         }
+        if (!synced_.contains(key)) synced_.emplace(key, std::move(inFile));
     }
-    firstWritten_.clear();
+    if (!late) return;
+    const auto listeners = lateReadListeners_;  // a listener may forget itself
+    for (const auto& [owner, listener] : listeners) listener(changedByFile);
 }
 
 namespace {
@@ -703,35 +779,38 @@ int saturated(long long number) {
 
 }  // namespace
 
-SettingsStore::Value SettingsStore::mergedLate(const std::string& key, const Value& inFile, const Value& fromPlay) const {
+// One key's value from this copy joined to the file's, by the key's rule. The base is what this
+// copy last read or wrote in the file (or created the key with): a count adds what this copy
+// added since, a lock or star takes the higher, anything else this copy's value if it changed.
+SettingsStore::Value SettingsStore::joined(const std::string& key, const Value* inFile, const Value& ours) const {
+    if (!inFile) return ours;
+    const auto synced = synced_.find(key);
     const auto first = firstWritten_.find(key);
-    const Value& before = first == firstWritten_.end() ? fromPlay : first->second;
+    const Value& base = synced != synced_.end() ? synced->second : first != firstWritten_.end() ? first->second : ours;
     const LateMerge rule = rules_.lateMerge ? rules_.lateMerge(key) : LateMerge::Latest;
-    const auto file = asInteger(inFile), play = asInteger(fromPlay), start = asInteger(before);
-    const bool sameKind = inFile.index() == fromPlay.index() && fromPlay.index() == before.index();
-    if (rule != LateMerge::Latest && sameKind && file && play && start) {
-        const int merged = saturated(rule == LateMerge::Add ? *file + (*play - *start) : std::max(*file, *play));
-        if (std::holds_alternative<int>(fromPlay)) return merged;
-        return std::to_string(merged);
+    const auto file = asInteger(*inFile), play = asInteger(ours), start = asInteger(base);
+    const bool sameKind = inFile->index() == ours.index() && ours.index() == base.index();
+    if (rule == LateMerge::Latest || !sameKind || !file || !play || !start) return ours == base ? *inFile : ours;
+    long long merged = rule == LateMerge::Add ? *file + (*play - *start) : std::max(*file, *play);
+    if (const auto range = rules_.range ? rules_.range(key) : std::nullopt) {
+        merged = std::clamp<long long>(merged, range->first, range->second);
     }
-    return fromPlay == before ? inFile : fromPlay;
-}
-
-// After a failure the file holds the last commit only: the wipe, if one is pending, and every
-// value are written again.
-void SettingsStore::writeEverything() {
-    const bool written = attempt([this](Connection& connection) {
-        connection.beginIfNeeded();
-        if (wipePending_) connection.deleteAll();
-        for (const auto& [key, value] : values_) connection.put(key, value);
-    });
-    if (written) commit();
+    if (std::holds_alternative<int>(ours)) return saturated(merged);
+    return std::to_string(saturated(merged));
 }
 
 void SettingsStore::fail(const std::string& problem) {
     connection_.reset();  // closing rolls back what was not committed; the map keeps it all
     lastCommitAt_ = now_;
     reportFailure(problem);
+}
+
+void SettingsStore::reportBusy() {
+    if (busyReported_) return;
+    busyReported_ = true;
+    log::warning("settings store '{}' is held by another program; progress is kept in memory and written once it is "
+                 "free, retrying each second",
+                 path_);
 }
 
 void SettingsStore::reportFailure(const std::string& problem) {

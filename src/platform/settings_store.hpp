@@ -1,22 +1,34 @@
 // settings_store.hpp - the game's progress: an integer or a text per key, kept in one SQLite
 // file (WAL) that any SQLite tool can read. Leans on SQLite 3 and the engine's log.
 //
-// Reads come from a map loaded at open, never from SQL. Writes update the map and go into an
-// open transaction, committed by save(), by tick() at least once a second and at destruction;
-// a crash of the program loses nothing committed. A damaged file is kept aside and a fresh
-// one started; a file that cannot be written leaves the game playing on in memory while
-// tick() retries each second. A file first read after play began (it was locked, or its
-// folder could not be made) keeps what it holds: the run's first value of a key is taken for
-// a default, and only what play changed since joins the file's value, by the key's rule.
-// One thread only, like the rest of the game.
+// Reads come from a map loaded at open, never from SQL. Writes change the map and mark their
+// key; save(), tick() (at least once a second) and the destructor commit the marked keys in one
+// short transaction. A crash of the program loses nothing committed.
+//
+// Several copies of the game may share one file (two windows, two browser tabs): a commit
+// re-reads the file inside its write transaction and writes only the keys this copy changed
+// since it last read or wrote them, each joined to the file's value by the key's rule (counts
+// add what this copy added, locks and stars take the higher, the rest this copy's value). Keys
+// this copy did not change keep what the other copy wrote. A file held by another writer is
+// waited for a little (a busy timeout), then retried each second; nothing is lost meanwhile.
+//
+// A damaged file (or one holding triggers or a write-ahead log of another database) is kept
+// aside and a fresh one started; a file that cannot be written leaves the game playing on in
+// memory while tick() retries each second. A file first read after play began (it was locked,
+// or its folder could not be made) keeps what it holds: the run's first value of a key is taken
+// for a default, play since joins the file's value by the key's rule, and whoever read a value
+// once at start hears of it (onLateRead) to read it again. The path is a file's path, never a
+// URI. One thread only, like the rest of the game.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -34,6 +46,9 @@ public:
         std::function<LateMerge(std::string_view key)> lateMerge;  // empty: Latest for all
         // Keys the game keeps as text: a table of typed columns may hold them as numbers.
         std::function<bool(std::string_view key)> holdsText;
+        // The range a count must stay in when joined (an upgrade level within its station's
+        // places); empty, or no range for a key: any integer.
+        std::function<std::optional<std::pair<int, int>>(std::string_view key)> range;
     };
 
     // path: a file path (missing folders are created, user-only), or ":memory:" (keeps
@@ -52,10 +67,23 @@ public:
     bool hasKey(std::string_view key) const;
     void deleteAll();  // --reset-progress
 
-    void save();  // commits now; a store that cannot be written is retried at once
+    // Commits now. True once everything written is in the file (nothing pending, or ":memory:"
+    // which keeps nothing by design); false while it is pending (the file is held by another
+    // writer or cannot be written), to be retried by tick().
+    bool save();
+    // As save(), waiting up to `seconds` for a file held by another writer (at exit).
+    bool saveWaiting(double seconds);
+    // Whether everything written has been committed.
+    bool committed() const;
+    // Called once after a file is first read late, with the keys whose value it changed: a reader
+    // that took a value once at start takes it again. One listener per owner; an owner that goes
+    // before the store forgets its listener.
+    using LateReadListener = std::function<void(const std::set<std::string, std::less<>>& changed)>;
+    void onLateRead(const void* owner, LateReadListener listener);
+    void forgetLateRead(const void* owner);
     // Commits, then folds the write-ahead log into the file and empties it, so that the log
     // stays small over a long run (at a level's end, at exit).
-    void checkpoint();
+    bool checkpoint();
     // Called every frame with the unscaled clock (seconds since the engine started): commits
     // once at least 1 s has passed since the last commit, and retries a store that cannot be
     // written each second. A tick with nothing pending does no SQL and allocates nothing.
@@ -76,6 +104,7 @@ public:
 private:
     class Connection;
     struct Opened;
+    enum class Outcome { Committed, Busy, Failed };
 
     const Value* find(std::string_view key) const;
     void reportFault(std::string_view key, std::string_view fault) const;
@@ -83,29 +112,34 @@ private:
     template <typename Work>
     bool attempt(Work&& work);
     enum class Fold { Nothing, Log };  // whether a commit folds the log into the file after it
-    void commit(Fold fold = Fold::Nothing);
+    Outcome commit(Fold fold = Fold::Nothing);
+    Outcome commitChanges();
     void connect();
     Opened openFile() const;
     std::unique_ptr<Connection> openConnection() const;
     Opened openUsable() const;
     Opened keepAsideAndStartAfresh(const std::string& problem) const;
     void takeFileValues(Values fromFile);
-    Value mergedLate(const std::string& key, const Value& inFile, const Value& fromPlay) const;
-    void writeEverything();
+    Value joined(const std::string& key, const Value* inFile, const Value& ours) const;
     void fail(const std::string& problem);
     void reportFailure(const std::string& problem);
+    void reportBusy();
+    bool pending() const { return !changed_.empty() || wipePending_; }
 
     std::string path_;
     bool keepsNothing_;  // ":memory:"
     KeyRules rules_;
-    Values values_;
+    Values values_;      // every key as the game sees it
+    Values synced_;      // each key's value when this copy last read or wrote it in the file
+    std::set<std::string, std::less<>> changed_;  // keys written since the last commit
     bool fileRead_ = false;  // values_ started from the file's (false until a first open works)
     Values firstWritten_;    // before the file was read: each key's first value, a default
     mutable std::set<std::string, std::less<>> faultReported_;  // keys whose fault was logged
     std::unique_ptr<Connection> connection_;  // empty while the store cannot be written
-    bool unsaved_ = false;      // values written since the last successful commit
     bool wipePending_ = false;  // deleteAll() not yet committed
     bool failureReported_ = false;
+    bool busyReported_ = false;
+    std::map<const void*, LateReadListener> lateReadListeners_;
     double now_ = 0.0;           // unscaled clock at the last tick, seconds
     double lastCommitAt_ = 0.0;  // unscaled clock at the last commit or retry, seconds
 };

@@ -23,6 +23,12 @@ void GameManager::onCreate() {
     PlayerXpLevel = Experience::storedLevel(store);
     if (PlayerXpLevel == 0) store.setInt(keys::PlayerXpLevel, 1);  // the field stays 0 until a level starts
     currentXpcount = Experience::storedPoints(store);
+    if (object().isBeingDestroyed()) return;
+    // A file read late holds the points of earlier runs: they join what this run gathered.
+    const int pointsReadAtStart = currentXpcount;
+    store.onLateRead(this, [this, pointsReadAtStart](const auto&) {
+        currentXpcount = Experience::storedPoints(engine().store()) + (currentXpcount - pointsReadAtStart);
+    });
 }
 
 void GameManager::onStart() {
@@ -38,6 +44,7 @@ void GameManager::onStart() {
 }
 
 void GameManager::onDestroy() {
+    engine().store().forgetLateRead(this);
     // Still tagged objects left means a duplicate went: the real one lives on.
     if (engine().countWithTag("GameManager") == 0) lastOneGone();
 }

@@ -2,6 +2,8 @@
 #include "state/StoredKeys.hpp"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace tamborly::keys {
 
@@ -30,8 +32,28 @@ LateMerge lateMergeOf(std::string_view key) {
 
 bool holdsText(std::string_view key) { return key == TotalPlayerCoins || key == IsPlayerScoreSet || key == VAOpened; }
 
+// An upgrade level stays within its station's places when two copies' purchases are joined.
+struct StationRange {
+    const char* key;
+    int highest;
+};
+constexpr std::array kStationRanges = {
+    StationRange{unlockedBurgerPlate, 3}, StationRange{unlockedHotDogsPlate, 3}, StationRange{unlockedBurgerPan, 4},
+    StationRange{unlockedHotDogPan, 4},   StationRange{unlockedHeater, 4},       StationRange{unlockedColaCups, 3},
+    StationRange{unlockedFries, 3},
+};
+
+std::optional<std::pair<int, int>> rangeOf(std::string_view key) {
+    for (const StationRange& station : kStationRanges) {
+        if (key == station.key) return std::pair{1, station.highest};
+    }
+    if (isLevelKey(key, "LockStatus")) return std::pair{0, 1};
+    if (isLevelKey(key, "NumberofStars")) return std::pair{0, 3};
+    return std::nullopt;
+}
+
 }  // namespace
 
-platform::SettingsStore::KeyRules storeRules() { return {lateMergeOf, holdsText}; }
+platform::SettingsStore::KeyRules storeRules() { return {lateMergeOf, holdsText, rangeOf}; }
 
 }  // namespace tamborly::keys

@@ -1,6 +1,7 @@
 // settings_store_test.cpp - the progress store against real SQLite files in a temp folder,
 // checked from the outside through a second SQLite connection, as any SQLite tool sees them.
 #include "platform/settings_store.hpp"
+#include "support/error_lines.hpp"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
@@ -17,9 +18,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -350,7 +353,7 @@ TEST_F(SettingsStoreTest, UnusableFileIsKeptAsideWithItsLogAndAFreshStoreStarts)
 // Another tool's prefs table may declare column types, which SQLite converts values to.
 TEST_F(SettingsStoreTest, PrefsTableOfTypedColumnsIsReadAndRewrittenInTheGamesForm) {
     const SettingsStore::KeyRules rules{
-        {}, [](std::string_view key) { return key == "coins" || key == "opened"; }};
+        {}, [](std::string_view key) { return key == "coins" || key == "opened"; }, {}};
     const std::vector<std::pair<std::string, int>> kTables = {
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER)", 0},
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)", 0},
@@ -427,17 +430,18 @@ TEST_F(SettingsStoreTest, ValuesOfOtherTypesWrittenByAnotherToolReadAsAbsent) {
 struct Obstacle {
     std::string name;
     bool seenAtOpen;  // or only at the first write
+    bool isError;     // a file that cannot be written is an error; one held a while is not
     // Makes the file unwritable; returns what makes it writable again.
     std::function<std::function<void()>(const fs::path&)> block;
 };
 
 const std::vector<Obstacle> kObstacles = {
-    {"read-only file", true,
+    {"read-only file", true, true,
      [](const fs::path&) {
          SettingsStore::openReadOnlyForTests(true);
          return std::function<void()>([] { SettingsStore::openReadOnlyForTests(false); });
      }},
-    {"file locked by another program", false,
+    {"file locked by another program", false, false,
      [](const fs::path& file) {
          auto other = std::make_shared<OtherConnection>(file);
          other->execute("BEGIN IMMEDIATE");
@@ -457,41 +461,44 @@ TEST_F(SettingsStoreTest, UnwritableFilePlaysInMemoryAndIsWrittenOnceItCanBe) {
         EXPECT_EQ(store.getInt("PlayerXpLevel"), 5);
         EXPECT_EQ(store.persistent(), !obstacle.seenAtOpen);
         store.setString("TotalPlayerCoins", "580");
-        EXPECT_FALSE(store.persistent());
+        EXPECT_FALSE(store.committed());
         EXPECT_EQ(store.getString("TotalPlayerCoins"), "580");
         store.tick(1.0);  // the engine's unscaled clock, in seconds
-        store.save();
-        EXPECT_FALSE(store.persistent());
+        EXPECT_FALSE(store.save()) << "a save that did not land says so";
+        EXPECT_FALSE(store.committed());
+        EXPECT_EQ(store.persistent(), !obstacle.isError) << "a held file keeps its connection";
         EXPECT_EQ(OtherConnection(path).stored("TotalPlayerCoins"), "");
-        EXPECT_EQ(errorsLogged().size(), 1u);
+        EXPECT_EQ(errorsLogged().size(), obstacle.isError ? 1u : 0u);
 
         unblock();
         store.tick(1.6);
-        EXPECT_FALSE(store.persistent());
+        EXPECT_FALSE(store.committed()) << "retried once a second";
         store.tick(2.2);
+        EXPECT_TRUE(store.committed());
         EXPECT_TRUE(store.persistent());
         OtherConnection other(path);
         EXPECT_EQ(other.stored("TotalPlayerCoins"), "text:580");
         EXPECT_EQ(other.stored("PlayerXpLevel"), "integer:5");
-        EXPECT_EQ(errorsLogged().size(), 1u);
+        EXPECT_EQ(errorsLogged().size(), obstacle.isError ? 1u : 0u);
     }
 }
 
 struct LateOpening {
     std::string name;
+    bool isError;  // a folder that cannot be made is an error; a file held a while is not
     // Keeps the file from being opened at all; returns what lets it open.
     std::function<std::function<void()>(const fs::path&)> block;
 };
 
 const std::vector<LateOpening> kLateOpenings = {
-    {"file locked by another program",
+    {"file locked by another program", false,
      [](const fs::path& file) {
          auto other = std::make_shared<OtherConnection>(file);
          other->execute("PRAGMA locking_mode = EXCLUSIVE");
          other->execute("BEGIN EXCLUSIVE");
          return std::function<void()>([other]() mutable { other.reset(); });
      }},
-    {"folder that cannot be made yet",
+    {"folder that cannot be made yet", true,
      [](const fs::path& file) {
          const fs::path folder = file.parent_path();
          const fs::path moved = folder.string() + ".away";
@@ -511,7 +518,7 @@ TEST_F(SettingsStoreTest, FileOpenedLateKeepsItsProgressAndGainsThePlaySinceStar
         if (key == "coins" || key == "xp") return SettingsStore::LateMerge::Add;
         if (key == "lock" || key == "stars") return SettingsStore::LateMerge::Highest;
         return SettingsStore::LateMerge::Latest;
-    }, {}};
+    }, {}, {}};
     for (const LateOpening& opening : kLateOpenings) {
         SCOPED_TRACE(opening.name);
         clearLog();
@@ -549,7 +556,7 @@ TEST_F(SettingsStoreTest, FileOpenedLateKeepsItsProgressAndGainsThePlaySinceStar
         }
         EXPECT_EQ(store.getString("coins"), "1200");
         EXPECT_EQ(store.getInt("lock"), 1);
-        EXPECT_EQ(errorsLogged().size(), 1u);
+        EXPECT_EQ(errorsLogged().size(), opening.isError ? 1u : 0u);
     }
 }
 
@@ -687,3 +694,91 @@ TEST_F(SettingsStoreTest, MemoryStoreKeepsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+const SettingsStore::KeyRules kGameLikeRules{[](std::string_view key) {
+                                                 if (key == "coins" || key == "pans") return SettingsStore::LateMerge::Add;
+                                                 if (key.starts_with("lock")) return SettingsStore::LateMerge::Highest;
+                                                 return SettingsStore::LateMerge::Latest;
+                                             },
+                                             [](std::string_view key) { return key == "coins"; },
+                                             [](std::string_view key) -> std::optional<std::pair<int, int>> {
+                                                 if (key == "pans") return std::pair{1, 4};
+                                                 return std::nullopt;
+                                             }};
+
+}  // namespace
+
+// Two copies of the game on one file, each committing what it changed: counts add up, a won
+// level stays open, a copy that only toggled the sound erases nothing, a count stays in range.
+TEST_F(SettingsStoreTest, TwoCopiesOnOneFileJoinWhatEachChanged) {
+    using namespace std::string_literals;
+    {
+        SettingsStore seed(file().string(), kGameLikeRules);
+        setAll(seed, {{"coins", "500"s}, {"lock1", 0}, {"muted", 0}, {"pans", 3}});
+    }
+    SettingsStore first(file().string(), kGameLikeRules);
+    SettingsStore second(file().string(), kGameLikeRules);
+    first.setString("coins", "570");  // earned 70
+    first.setInt("lock1", 1);         // won level 1
+    first.setInt("pans", 4);          // bought a pan
+    ASSERT_TRUE(first.save());
+    second.setString("coins", "450");  // spent 50, not knowing of the 70
+    second.setInt("muted", 1);         // toggled the sound in the menu
+    second.setInt("pans", 4);          // bought the same pan
+    ASSERT_TRUE(second.save());
+    first.setString("coins", "600");  // 30 more
+    ASSERT_TRUE(first.save());
+
+    OtherConnection other(file());
+    EXPECT_EQ(other.stored("coins"), "text:550");
+    EXPECT_EQ(other.stored("lock1"), "integer:1");
+    EXPECT_EQ(other.stored("muted"), "integer:1");
+    EXPECT_EQ(other.stored("pans"), "integer:4") << "no pan past the station's four";
+}
+
+// A save that cannot land says so, and a store held past the end is reported, not lost quietly.
+TEST_F(SettingsStoreTest, ASaveReportsWhetherItLanded) {
+    tamborly::testing::expectErrorLine("could not be saved before the store closed");
+    { SettingsStore(file().string()).setInt("xp", 1); }
+    OtherConnection holder(file());
+    holder.execute("BEGIN IMMEDIATE");
+    {
+        SettingsStore store(file().string());
+        store.setInt("xp", 2);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.saveWaiting(0.3));
+        EXPECT_FALSE(store.committed());
+    }
+    holder.execute("ROLLBACK");
+    EXPECT_EQ(OtherConnection(file()).stored("xp"), "integer:1");
+    EXPECT_EQ(errorsLogged().size(), 1u);
+}
+
+// A path is a path: one that reads as an SQLite URI names a file, and keeps what it is given.
+TEST_F(SettingsStoreTest, APathThatReadsAsAUriIsAFile) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+    const std::string uri = "file:progress.db?mode=memory";
+    { SettingsStore(uri).setInt("xp", 7); }
+    EXPECT_TRUE(fs::exists(folder_ / uri));
+    EXPECT_EQ(SettingsStore(uri).getInt("xp"), 7);
+    fs::current_path(previous);
+}
+
+// A trigger on the table would run on the game's writes: the file is kept aside.
+TEST_F(SettingsStoreTest, AFileWithATriggerIsKeptAside) {
+    tamborly::testing::expectErrorLine("holds triggers or views");
+    { SettingsStore(file().string()).setInt("xp", 4); }
+    OtherConnection(file()).execute("CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+    {
+        SettingsStore store(file().string());
+        EXPECT_FALSE(store.hasKey("xp")) << "a fresh store";
+        store.setInt("coins", 5);
+        store.setInt("xp", 1);
+    }
+    EXPECT_EQ(OtherConnection(file()).stored("coins"), "integer:5");
+    EXPECT_EQ(OtherConnection(file()).stored("xp"), "integer:1");
+    EXPECT_EQ(errorsLogged().size(), 1u);
+}

@@ -5,6 +5,7 @@
 #include "platform/settings_store.hpp"
 #include "scene/Scenes.hpp"
 #include "state/CoinBalance.hpp"
+#include "state/GameManager.hpp"
 #include "state/StoredKeys.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -57,9 +58,9 @@ protected:
 };
 
 // Another copy of the game holds the file when this one starts: it plays a fresh game, opens
-// the level grid, earns 70 coins, and only then gets the file.
+// the level grid, earns 70 coins and buys a pan, and only then gets the file. What the game read
+// once at start (the experience points) is read again; a count stays within its station.
 TEST_F(StoredProgressTest, ProgressInAFileLockedAtStartSurvivesAndGainsThePlay) {
-    tamborly::testing::expectErrorLine("cannot be written (database is locked)");
     const fs::path file = folder / "progress.db";
     {
         platform::SettingsStore earlier(file.string());
@@ -67,7 +68,8 @@ TEST_F(StoredProgressTest, ProgressInAFileLockedAtStartSurvivesAndGainsThePlay) 
         earlier.setInt(keys::PlayerXpLevel, 4);
         for (int index = 0; index <= 4; ++index) earlier.setInt(keys::LevelLockStatus(index), 1);
         for (int index = 0; index < 4; ++index) earlier.setInt(keys::LevelNumberofStars(index), 3);
-        earlier.setInt(keys::unlockedBurgerPan, 3);
+        earlier.setInt(keys::unlockedBurgerPan, 4);
+        earlier.setInt(keys::CurrentXpCount, 300);
     }
     auto holder = std::make_unique<Sqlite>(file);
     holder->execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -85,6 +87,9 @@ TEST_F(StoredProgressTest, ProgressInAFileLockedAtStartSurvivesAndGainsThePlay) 
     ASSERT_TRUE(store.hasKey(keys::LevelLockStatus(4)));
     ASSERT_EQ(store.getInt(keys::LevelLockStatus(4)), 0);
     CoinBalance::add(store, keys::TotalPlayerCoins, 70);
+    store.setInt(keys::unlockedBurgerPan, 1);  // the kitchen's default, then a pan bought
+    store.setInt(keys::unlockedBurgerPan, 2);
+    GameManager::Instance()->currentXpcount += 6;  // two piles collected
 
     holder.reset();
     runner.runFor(1.5);
@@ -95,8 +100,9 @@ TEST_F(StoredProgressTest, ProgressInAFileLockedAtStartSurvivesAndGainsThePlay) 
     EXPECT_EQ(after.stored(keys::LevelLockStatus(4)), "integer:1");
     EXPECT_EQ(after.stored(keys::LevelLockStatus(5)), "integer:0");
     EXPECT_EQ(after.stored(keys::LevelNumberofStars(3)), "integer:3");
-    EXPECT_EQ(after.stored(keys::unlockedBurgerPan), "integer:3");
-    EXPECT_EQ(log.count("cannot be written"), 1u);
+    EXPECT_EQ(after.stored(keys::unlockedBurgerPan), "integer:4") << "a pan past the station's four";
+    EXPECT_EQ(GameManager::Instance()->currentXpcount, 306) << "the file's points and the run's";
+    EXPECT_EQ(log.count("is held by another program"), 1u);
 }
 
 }  // namespace
