@@ -7,14 +7,91 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
 namespace platform::sdl {
 
 namespace {
 constexpr int kMousePointer = 0;  // fingers use ids from 1
-#ifdef __EMSCRIPTEN__
-constexpr std::uint64_t kBrowserPictureResizeInterval = 8;  // frames
+constexpr std::uint64_t kPictureResizeInterval = 8;  // frames
+
+// Whether GL here would be drawn by a graphics card. Without one (no render node on Linux, or
+// Mesa told to draw in software) GL runs on the CPU through Mesa's rasteriser, which maps its
+// compiler (some 60 MB) and keeps a copy of every texture, for frames no faster than SDL's own
+// software renderer draws. SDL_RENDER_DRIVER, when set, chooses instead.
+bool hasGraphicsCard() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE"); software && *software && std::string_view(software) != "0") return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
 #endif
 }
+
+// Whether an accelerated renderer is in fact a software rasteriser behind GL (a machine with
+// a card whose display has no GL of its own, such as a virtual X server).
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;  // the browser's WebGL is the only way there
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || !std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view glRenderer(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (glRenderer.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+#endif
+}
+
+// SDL's software renderer straight onto the window's own surface: no GL texture under it.
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// A graphics card: GL with vsync. None: the software renderer, whose frames the window paces.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGraphicsCard()) {
+        log::info("no graphics card: drawing in software");
+        return createSoftwareRenderer(window);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && rasterisesInSoftware(renderer)) {
+        log::info("GL is drawn in software here: drawing in SDL's software renderer instead");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    } else if (!renderer) {
+        log::warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
+    }
+    return renderer ? renderer : createSoftwareRenderer(window);
+}
+
+// Seconds between frames for the software renderer, which presents at once, however often
+// (it claims vsync, but on a window's surface nothing waits): the display's own refresh, or
+// 60 a second when it tells none. 0: the renderer waits for the display (GL with vsync).
+double pacedFramePeriod(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return 0;
+    SDL_DisplayMode mode{};
+    const int hertz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return 1.0 / hertz;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
@@ -29,11 +106,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
         log::error("no window: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        log::warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = createRenderer(window);
     if (!renderer) {
         log::error("no renderer: {}", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -44,12 +117,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), scene_(std::make_unique<SceneRenderer>(renderer, assets::find("pictures"))) {
-#ifdef __EMSCRIPTEN__
-    // A phone's browser has little time for a frame: a scale tween rasterises its picture
-    // every 8th frame (about 0.13 s), not every frame.
-    scene_->setPictureResizeInterval(kBrowserPictureResizeInterval);
-#endif
+    : window_(window),
+      renderer_(renderer),
+      scene_(std::make_unique<SceneRenderer>(renderer, assets::find("pictures"))),
+      framePeriod_(pacedFramePeriod(window, renderer)) {
+    // A scale tween rasterises its picture every 8th frame (about 0.13 s) at most, not every
+    // frame: a phone's browser has little time for a frame, and each size made is kept a while.
+    scene_->setPictureResizeInterval(kPictureResizeInterval);
 }
 
 SdlWindow::~SdlWindow() {
@@ -141,6 +215,18 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
 void SdlWindow::render(Engine& engine) {
     scene_->draw(engine);
     SDL_RenderPresent(renderer_);
+    paceFrame();
+}
+
+void SdlWindow::paceFrame() {
+    if (framePeriod_ <= 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    // The next frame is due one period after this one was; a late frame starts the count anew.
+    nextFrameAt_ = std::max(nextFrameAt_ + framePeriod_, now());
+    for (double left = nextFrameAt_ - now(); left > 0.0005; left = nextFrameAt_ - now()) {
+        SDL_Delay(static_cast<Uint32>(std::max(left * 1000.0 - 1.0, 0.0)));
+    }
 }
 
 bool SdlWindow::saveScreenshot(Engine& engine, const std::filesystem::path& file) {

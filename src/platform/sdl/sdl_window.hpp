@@ -1,7 +1,9 @@
 // sdl_window.hpp - the desktop window over SDL2: the 1280 x 720 canvas scaled to the window
 // and letterboxed, on the real clock. Mouse, finger and key events become the engine's
-// pointer events and keys. Frames are drawn by a SceneRenderer (the offscreen canvas's too),
-// on an accelerated renderer with vsync, or the software one when there is none.
+// pointer events and keys. Frames are drawn by a SceneRenderer (the offscreen canvas's too):
+// on a machine with a graphics card, on GL with vsync; without one (or where GL is Mesa's
+// software rasteriser), on SDL's software renderer straight onto the window's surface, with
+// the frames paced to the display's refresh (60 a second when it tells none).
 #pragma once
 
 #include "platform/engine.hpp"
@@ -39,12 +41,15 @@ private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
     void toCanvas(float windowX, float windowY, float& canvasX, float& canvasY) const;
     void handle(Engine& engine, const SDL_Event& event, bool& open);
+    void paceFrame();  // waits out the rest of a frame's period, for a renderer without vsync
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SceneRenderer> scene_;
     float mouseX_ = 0, mouseY_ = 0;  // canvas px where the mouse last was: a wheel turns there
     std::uint64_t lastCounter_ = 0;
+    double framePeriod_;       // seconds; 0: the renderer waits for the display itself
+    double nextFrameAt_ = 0;   // seconds of the performance counter
 };
 
 }  // namespace platform::sdl
