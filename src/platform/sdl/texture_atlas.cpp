@@ -11,7 +11,6 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr Uint32 kPageFormat = SDL_PIXELFORMAT_RGBA32;  // as the SVG loader makes them
 constexpr int kHeightStep = 16;  // shelf heights are rounded up to this, so near sizes share shelves
 
 struct SurfaceDeleter {
@@ -21,10 +20,10 @@ using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Uint32* row(SDL_Surface& surface, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch); }
 
-// The surface in the page's format inside a frame of kGutter pixels that repeat its edges.
-OwnedSurface framed(SDL_Surface& surface) {
+// The surface in `format` inside a frame of kGutter pixels that repeat its edges.
+OwnedSurface framed(SDL_Surface& surface, Uint32 format) {
     const int g = TextureAtlas::kGutter;
-    OwnedSurface out(SDL_CreateRGBSurfaceWithFormat(0, surface.w + 2 * g, surface.h + 2 * g, 32, kPageFormat));
+    OwnedSurface out(SDL_CreateRGBSurfaceWithFormat(0, surface.w + 2 * g, surface.h + 2 * g, 32, format));
     if (!out) return nullptr;
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);  // copied as it is, alpha and all
     SDL_Rect inside{g, g, surface.w, surface.h};
@@ -46,6 +45,15 @@ OwnedSurface framed(SDL_Surface& surface) {
 
 }  // namespace
 
+Uint32 textureFormat(SDL_Renderer* renderer) {
+    // SDL's software renderer blends a texture onto the window's surface (XRGB) with its fast
+    // blitters only from ARGB; from the SVG loader's RGBA it swaps channels pixel by pixel,
+    // every frame. GL takes the loader's bytes as they are.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
 struct TextureAtlas::Page {
     struct Slot {
         int x, width;
@@ -63,7 +71,7 @@ struct TextureAtlas::Page {
     int live = 0;
 };
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer), format_(textureFormat(renderer)) {}
 
 TextureAtlas::~TextureAtlas() {
     for (const auto& page : pages_) SDL_DestroyTexture(page->texture);
@@ -74,7 +82,7 @@ TextureAtlas::Page* TextureAtlas::newPage() {
     SDL_RendererInfo info{};
     const bool fits = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.max_texture_width == 0 || info.max_texture_width >= kPageSide) &&
                       (info.max_texture_height == 0 || info.max_texture_height >= kPageSide);
-    SDL_Texture* texture = fits ? SDL_CreateTexture(renderer_, kPageFormat, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide) : nullptr;
+    SDL_Texture* texture = fits ? SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide) : nullptr;
     if (!texture) {
         // Drawing goes on with a texture per raster, as it would without the atlas.
         log::warning("no texture atlas ({}); each picture keeps a texture of its own", fits ? SDL_GetError() : "textures too small");
@@ -128,7 +136,7 @@ std::optional<TextureAtlas::Area> TextureAtlas::take(Page& page, int width, int 
 
 std::optional<Raster> TextureAtlas::place(SDL_Surface& surface) {
     if (surface.w < 1 || surface.h < 1 || surface.w > kMaxItemSide || surface.h > kMaxItemSide) return std::nullopt;
-    const OwnedSurface pixels = framed(surface);
+    const OwnedSurface pixels = framed(surface, format_);
     if (!pixels) return std::nullopt;
     for (std::size_t i = 0; i <= pages_.size(); ++i) {
         Page* page = i < pages_.size() ? pages_[i].get() : newPage();
@@ -200,7 +208,10 @@ Raster uploadRaster(SDL_Renderer* renderer, TextureAtlas* atlas, SDL_Surface& su
     if (atlas) {
         if (const std::optional<Raster> placed = atlas->place(surface)) return *placed;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, &surface);
+    // In the renderer's own format: converted once here, not on every draw.
+    const Uint32 format = textureFormat(renderer);
+    OwnedSurface converted(surface.format->format == format ? nullptr : SDL_ConvertSurfaceFormat(&surface, format, 0));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted.get() : &surface);
     if (!texture) return {};
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {texture, surface.w, surface.h};

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/texture_cache.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,9 +51,13 @@ private:
     void emptied(Page& page, std::size_t shelf);  // its last raster released
 
     SDL_Renderer* renderer_;
+    std::uint32_t format_;  // the pages' pixel format: textureFormat(renderer_)
     std::vector<std::unique_ptr<Page>> pages_;
     bool pagesFail_ = false;
 };
+
+// The pixel format the renderer draws textures fastest from (SDL_PIXELFORMAT_...).
+std::uint32_t textureFormat(SDL_Renderer* renderer);
 
 // The surface as a raster: placed in `atlas` (when there is one) where it fits there, else in
 // a texture of its own, filtered linearly when scaled; no texture when the renderer cannot
