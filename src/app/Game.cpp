@@ -24,8 +24,19 @@
 namespace tamborly::app {
 
 namespace {
+
 // How long the end of a run waits for a progress file another program holds (seconds).
 constexpr double kExitWaitSeconds = 3.0;
+
+#ifndef __EMSCRIPTEN__
+
+// The window as the player last left it; none before the first time it was stored.
+std::optional<platform::sdl::WindowPlacement> storedPlacement(const platform::SettingsStore& store) {
+    if (store.getInt(keys::WindowWidth) <= 0 || store.getInt(keys::WindowHeight) <= 0) return std::nullopt;
+    return platform::sdl::WindowPlacement{store.getInt(keys::WindowWidth), store.getInt(keys::WindowHeight), store.getInt(keys::WindowFullScreen) == 1};
+}
+#endif
+
 }  // namespace
 
 std::filesystem::path defaultStorePath() {
@@ -93,10 +104,6 @@ bool Game::start() {
         Clock::pin(replay_ ? Clock::TimePoint(std::chrono::duration_cast<Clock::TimePoint::duration>(std::chrono::duration<double>(replay_->start().clock)))
                            : Clock::now());
         if (!std::getenv("TAMBORLY_LINK_OPENER")) platform::links::setOpener("");
-    } else {
-        window_ = platform::sdl::SdlWindow::open("Tamborly");
-        if (!window_) return false;
-        engine_->setRenderer(window_.get());
     }
     const std::string storePath = options_.store.empty() ? defaultStorePath().string() : options_.store;
     engine_->setStore(std::make_unique<platform::SettingsStore>(storePath, keys::storeRules()));
@@ -108,6 +115,7 @@ bool Game::start() {
         }
         platform::log::info("progress reset in '{}'", storePath);
     }
+    if (!options_.headless && !openWindow()) return false;
     if (replay_) {
         for (const auto& [key, value] : replay_->start().store) {
             if (const int* number = std::get_if<int>(&value)) {
@@ -124,6 +132,31 @@ bool Game::start() {
     scenes::registerAll(*engine_, options_.level, options_.seed);
     engine_->loadScene(options_.level ? scenes::UIScene : scenes::SplashScene);  // --level skips the splash
     return true;
+}
+
+// The window opens as the player left it; on the web the page sizes the canvas.
+bool Game::openWindow() {
+#ifdef __EMSCRIPTEN__
+    window_ = platform::sdl::SdlWindow::open("Tamborly");
+#else
+    window_ = platform::sdl::SdlWindow::open("Tamborly", storedPlacement(engine_->store()));
+    if (window_) placementStored_ = window_->placement();
+#endif
+    if (!window_) return false;
+    engine_->setRenderer(window_.get());
+    return true;
+}
+
+// A size or full screen changed by the player is kept for the next start.
+void Game::rememberPlacement() {
+#ifndef __EMSCRIPTEN__
+    const platform::sdl::WindowPlacement now = window_->placement();
+    if (now == placementStored_) return;
+    placementStored_ = now;
+    engine_->store().setInt(keys::WindowWidth, now.width);
+    engine_->store().setInt(keys::WindowHeight, now.height);
+    engine_->store().setInt(keys::WindowFullScreen, now.fullScreen ? 1 : 0);
+#endif
 }
 
 bool Game::timeIsUp() const { return options_.seconds && engine_->time().unscaledTime + 1e-9 >= *options_.seconds; }
@@ -172,6 +205,7 @@ bool Game::frame() {
         return true;
     }
     if (!window_->pumpEvents(*engine_)) return false;
+    rememberPlacement();
     const float seconds = window_->secondsSinceLastFrame();
     record(seconds);
     engine_->runFrame(seconds);

@@ -42,6 +42,8 @@ public:
     platform::Engine& engine() { return *engine_; }
 
 private:
+    bool openWindow();
+    void rememberPlacement();
     bool timeIsUp() const;
     bool levelsAreOver() const;
     bool inputIsOver() const;
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<platform::audio::AudioDevice> audio_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;      // windowed runs
+    platform::sdl::WindowPlacement placementStored_;        // the window's, as last stored
     std::unique_ptr<platform::headless::HeadlessRunner> headless_;  // headless runs
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas_;  // headless pictures, made on first use
     int framesWritten_ = 0;                                   // --frames

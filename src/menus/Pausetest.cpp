@@ -5,12 +5,20 @@
 #include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
+#include "platform/ui/back_button.hpp"
 #include "state/GameManager.hpp"
 
 namespace tamborly {
 
+// A popup in front closes as its close button would (the pause menu resumes); with none, the
+// key pauses a level being played.
 void Pausetest::update() {
-    if (engine().input().keyDown(platform::Key::Back)) pauseDuringPlay();
+    if (!engine().input().keyDown(platform::Key::Back)) return;
+    if (auto* close = platform::ui::BackButton::inFront(engine())) {
+        close->click();
+        return;
+    }
+    pauseDuringPlay();
 }
 
 void Pausetest::onPauseButton() { pauseDuringPlay(); }

@@ -1,5 +1,7 @@
-// Pausetest.hpp - the pause key: Escape (the phone's back key), or the kitchen's pause
-// button, during play freezes the level and shows the pause menu. Losing the window's focus (or the page being hidden) does the
+// Pausetest.hpp - the back key (Escape, a phone's back key) and the kitchen's pause button.
+// The key first closes the popup in front, as its close or cancel button would (the pause menu
+// resumes, the question before leaving stays); with no popup open, the key or the button
+// during play freezes the level and shows the pause menu. Losing the window's focus (or the page being hidden) does the
 // same and commits the store. "During play": the gameplay panel is on top with no popup over
 // it, its level has not ended, and neither the pause menu nor the question before leaving is
 // shown; anywhere else the key does nothing (so the results, created once per level end, are

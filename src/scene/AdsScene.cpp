@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/back_button.hpp"
 #include "platform/ui/tween.hpp"
 #include "scene/DrawDepths.hpp"
 #include "scene/SceneParts.hpp"
@@ -59,7 +60,9 @@ void fullScreenCard(SceneObject& root) {
 void buildInterstitial(SceneObject& root) {
     fullScreenCard(root);
     // Its click is wired by the service; it appears once the advert may be closed.
-    button(root, Part::CloseButton, {360, 230, 0}, "button_close", kCardContent, {root, "CloseAdvert"}, 0.6f).setActive(false);
+    SceneObject& close = button(root, Part::CloseButton, {360, 230, 0}, "button_close", kCardContent, {root, "CloseAdvert"}, 0.6f);
+    close.addComponent<platform::ui::BackButton>();
+    close.setActive(false);
 }
 
 void buildVideo(SceneObject& root) {
@@ -86,7 +89,8 @@ void buildVideo(SceneObject& root) {
     picture(countdown, "label_plate", kCardContent, 0.6f);
     label(child(root, Part::Countdown, {220, -133, 0}), "15", 30, kCardText, kLight);
     label(child(root, "Hint", {-110, -195, 0}), "Watch to the end for your reward", 22, kCardText);
-    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_red", "SKIP", kCardContent, {root, "CloseAdvert"}, 0.6f);
+    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_red", "SKIP", kCardContent, {root, "CloseAdvert"}, 0.6f)
+        .addComponent<platform::ui::BackButton>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "menus/Shop.hpp"
 #include "menus/StoreCongratzPopup.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/back_button.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/touch_events.hpp"
@@ -46,7 +47,7 @@ void buildStore(SceneObject& root) {
     SceneObject& watch = wideButton(frame, "WatchButton", {0, -165, 0}, "button_wide_green", Shop::kWatchText, kContent, {root, "rewardedVideo"});
     shop.watchLabel = watch.findChild("Label")->getComponent<platform::ui::Label>();
     parts::refusalShake(watch);
-    button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, {root, "onCloseButton"}, 0.75f);
+    button(frame, "CloseButton", {370, 240, 0}, "button_close", kContent, {root, "onCloseButton"}, 0.75f).addComponent<platform::ui::BackButton>();
 }
 
 void buildStoreCongratulations(SceneObject& root) {
@@ -78,7 +79,8 @@ void buildRateUs(SceneObject& root) {
         const char* look = rating == 1 ? "star_filled" : "star_empty";
         button(starsRoot, std::to_string(rating), {90.0f * (rating - 3), 0, 0}, look, kContent, {root, "btnStarClicked"});
     }
-    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "NOT NOW", kContent, {root, "btnNotNow"}, 0.9f);
+    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "NOT NOW", kContent, {root, "btnNotNow"}, 0.9f)
+        .addComponent<platform::ui::BackButton>();
     wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "RATE", kContent, {root, "btnRate"}, 0.9f);
 }
 
@@ -89,7 +91,8 @@ void buildDailyBonus(SceneObject& root) {
     picture(child(frame, "Gift", {0, 50, 0}), "coins_tip", kContent);
     label(child(frame, "Line1", {0, -25, 0}), "Watch a video in the store:", 30, kText);
     label(child(frame, "Line2", {0, -65, 0}), "500 coins every time!", 30, kText);
-    wideButton(frame, "OkButton", {0, -140, 0}, "button_wide_green", "OK", kContent, {root, "BackBtnPressed"}, 0.8f);
+    wideButton(frame, "OkButton", {0, -140, 0}, "button_wide_green", "OK", kContent, {root, "BackBtnPressed"}, 0.8f)
+        .addComponent<platform::ui::BackButton>();
 }
 
 }  // namespace

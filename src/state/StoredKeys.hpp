@@ -31,6 +31,11 @@ inline constexpr const char* SoundVolume = "SoundVolume";
 inline constexpr const char* Muted = "Muted";  // 1 while the main menu's toggle has silenced everything
 inline constexpr const char* SessionsPlayed = "SessionsPlayed";  // runs of the game that started the advert service
 inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 once the player skipped the first level's lessons
+// The desktop window as it was left: its size in screen points while not full screen (0 when
+// never stored: the default size), and 1 while full screen.
+inline constexpr const char* WindowWidth = "WindowWidth";
+inline constexpr const char* WindowHeight = "WindowHeight";
+inline constexpr const char* WindowFullScreen = "WindowFullScreen";
 
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
 inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }

@@ -50,7 +50,6 @@ TEST_F(PauseMenuTest, TheBackKeyPausesOnlyDuringPlay) {
         {"the main menu", [&] { open(); }, false},
         {"a level being played", [&] { play(); }, true},
         {"a level that has ended", [&] { play(); manager().gameOver = true; }, false},
-        {"the upgrades over a level", [&] { play(); push(GameState::unlockKitchenItems); }, false},
         {"the results over a level", [&] { play(); push(GameState::LevelComplete); }, false},
         {"the gameplay flag off", [&] { play(); tamborly::GamePlay::gamestart = false; }, false},
     };
@@ -125,7 +124,7 @@ TEST_F(PauseMenuTest, HomeAsksBeforeTheLevelIsLeftAndStayGoesBackToWhereThePlaye
         float timeScaleAfterStay;
     };
     const Case cases[] = {
-        {"the pause menu", [&] { pressBack(); tap("MainMenuButton", pauseMenu()); }, true, 0},
+        {"the pause menu", [&] { if (!pauseMenu()) pressBack(); tap("MainMenuButton", pauseMenu()); }, true, 0},
         {"the kitchen's home button", [&] { tap("MenuButton", find("Hud")); }, false, 1},
     };
     for (const Case& c : cases) {
@@ -140,9 +139,6 @@ TEST_F(PauseMenuTest, HomeAsksBeforeTheLevelIsLeftAndStayGoesBackToWhereThePlaye
         const std::string shown = timeLeft();
         runner.runFor(4);
         EXPECT_EQ(timeLeft(), shown);
-        pressBack();
-        EXPECT_EQ(engine.time().timeScale, 0) << "the back key leaves the question as it is";
-
         tap("StayButton", question());
         EXPECT_EQ(question(), nullptr);
         EXPECT_EQ(pauseMenu() != nullptr, c.pauseMenuAfterStay);
@@ -156,6 +152,59 @@ TEST_F(PauseMenuTest, HomeAsksBeforeTheLevelIsLeftAndStayGoesBackToWhereThePlaye
         EXPECT_EQ(engine.time().timeScale, 1);
         EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
     }
+}
+
+// The back key (Escape) closes the popup in front as its close or cancel button would, and
+// only that one; with none open it pauses a level, and on the results it does nothing.
+TEST_F(PauseMenuTest, TheBackKeyClosesThePopupInFront) {
+    struct Case {
+        const char* popup;
+        std::function<void()> open;
+        std::function<void()> expectClosed;
+    };
+    const Case cases[] = {
+        {"the pause menu: the level resumes", [&] { play(); pressBack(); },
+         [&] {
+             EXPECT_EQ(pauseMenu(), nullptr);
+             EXPECT_EQ(engine.time().timeScale, 1);
+         }},
+        {"the options over the pause menu", [&] { play(); pressBack(); tap("OptionButton", pauseMenu()); },
+         [&] {
+             EXPECT_EQ(find("OptionPanel"), nullptr);
+             EXPECT_NE(pauseMenu(), nullptr) << "the pause menu under it stays";
+             EXPECT_EQ(engine.time().timeScale, 0);
+         }},
+        {"the question before leaving: the player stays", [&] { play(); pressBack(); tap("MainMenuButton", pauseMenu()); },
+         [&] {
+             EXPECT_EQ(question(), nullptr);
+             EXPECT_NE(pauseMenu(), nullptr);
+             EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+         }},
+        {"the upgrades over a level", [&] { play(); push(GameState::unlockKitchenItems); },
+         [&] {
+             EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
+             EXPECT_EQ(pauseMenu(), nullptr) << "one press, one answer";
+         }},
+        {"the store over the main menu", [&] { open(); push(GameState::Store); },
+         [&] { EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu}); }},
+        {"the level grid", [&] { open(); push(GameState::SelectionScene); },
+         [&] { EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        c.open();
+        step(30);  // the popup has risen into place
+        pressBack();
+        step(30);
+        c.expectClosed();
+        if (pauseMenu()) tap("ResumeButton", pauseMenu());
+    }
+
+    play();
+    push(GameState::LevelComplete);
+    step(30);
+    pressBack();
+    EXPECT_EQ(navigation().NavigationStackPeek(), GameState::LevelComplete) << "the results stay until a button is tapped";
 }
 
 TEST_F(PauseMenuTest, TheQuestionTakesThePauseMenusPlaceAndItsAnswersAreThumbSized) {

@@ -91,17 +91,28 @@ double pacedFramePeriod(SDL_Window* window, SDL_Renderer* renderer) {
     return 1.0 / hertz;
 }
 
+// The placement within what the display offers: no larger than its usable area, no smaller
+// than the minimum.
+WindowPlacement fitToDisplay(WindowPlacement placement) {
+    SDL_Rect usable{0, 0, placement.width, placement.height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, placement.width, placement.height};
+    placement.width = std::clamp(placement.width, SdlWindow::kMinimumWidth, std::max(SdlWindow::kMinimumWidth, usable.w));
+    placement.height = std::clamp(placement.height, SdlWindow::kMinimumHeight, std::max(SdlWindow::kMinimumHeight, usable.h));
+    return placement;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const char* title, const std::optional<WindowPlacement>& remembered) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error("no window: {}", SDL_GetError());
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // drawing is 2D: no depth buffer to clear every frame
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(ui::kCanvasWidth),
-                                          static_cast<int>(ui::kCanvasHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement placement = remembered ? fitToDisplay(*remembered) : WindowPlacement{};
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, placement.width, placement.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) {
         log::error("no window: {}", SDL_GetError());
         return nullptr;
@@ -113,7 +124,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
         return nullptr;
     }
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(ui::kCanvasWidth), static_cast<int>(ui::kCanvasHeight));
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+    auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    opened->windowedWidth_ = placement.width;
+    opened->windowedHeight_ = placement.height;
+    return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
@@ -141,13 +156,6 @@ float SdlWindow::secondsSinceLastFrame() {
     return static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
-void SdlWindow::toCanvas(float windowX, float windowY, float& canvasX, float& canvasY) const {
-    float logicalX = 0, logicalY = 0;
-    SDL_RenderWindowToLogical(renderer_, static_cast<int>(windowX), static_cast<int>(windowY), &logicalX, &logicalY);
-    canvasX = logicalX - ui::kCanvasWidth / 2;
-    canvasY = ui::kCanvasHeight / 2 - logicalY;
-}
-
 bool SdlWindow::pumpEvents(Engine& engine) {
     bool open = true;
     SDL_Event event;
@@ -170,12 +178,13 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.input().loseFocus();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteWindowedSize();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             engine.input().loseFocus();
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) engine.input().pressKey(Key::Back);
+            handleKey(engine, event.key);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -200,9 +209,9 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            int width = 0, height = 0;
-            SDL_GetWindowSize(window_, &width, &height);
-            toCanvas(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height), x, y);
+            // Fingers come as fractions of the letterboxed canvas: the renderer maps them so.
+            x = event.tfinger.x * ui::kCanvasWidth - ui::kCanvasWidth / 2;
+            y = ui::kCanvasHeight / 2 - event.tfinger.y * ui::kCanvasHeight;
             const Type type = event.type == SDL_FINGERDOWN ? Type::Down : (event.type == SDL_FINGERUP ? Type::Up : Type::Move);
             engine.input().push({type, 1 + static_cast<int>(event.tfinger.fingerId % 1000), x, y});
             break;
@@ -210,6 +219,36 @@ void SdlWindow::handle(Engine& engine, const SDL_Event& event, bool& open) {
         default:
             break;
     }
+}
+
+// Escape is the back key; F11 and Alt+Enter switch full screen. A key held down acts once.
+void SdlWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) engine.input().pressKey(Key::Back);
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) toggleFullScreen();
+}
+
+// Leaving full screen, the window takes back its own size (a window opened full screen has
+// none the video driver knows of).
+void SdlWindow::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log::warning("full screen could not be {}: {}", full ? "left" : "entered", SDL_GetError());
+        return;
+    }
+    if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}
+
+// Only a window's own size is kept for the next start, never the screen's while full screen.
+void SdlWindow::noteWindowedSize() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
+WindowPlacement SdlWindow::placement() const {
+    return {windowedWidth_, windowedHeight_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0};
 }
 
 void SdlWindow::render(Engine& engine) {

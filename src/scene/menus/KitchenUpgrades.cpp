@@ -6,6 +6,7 @@
 
 #include "menus/PopupSound.hpp"
 #include "menus/kitchenPanel.hpp"
+#include "platform/ui/back_button.hpp"
 
 #include <algorithm>
 #include <array>
@@ -107,7 +108,7 @@ void buildKitchenUpgrades(SceneObject& panel) {
     constexpr int d = kPopupDepth;
     popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, "KITCHEN UPGRADES", d);
     shop.totalEarnedLabel = coinPlate(panel, {-380, 240, 0}, d + 3);
-    button(panel, "CloseButton", {505, 285, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.7f);
+    button(panel, "CloseButton", {505, 285, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.7f).addComponent<platform::ui::BackButton>();
     columnHeadings(panel, 218);
     float y = 170;
     for (const UpgradeRow& row : kUpgradeRows) {

@@ -6,6 +6,7 @@
 
 #include "menus/SelectionScreen.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/back_button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/slider.hpp"
@@ -91,7 +92,7 @@ void buildSelectionScreen(SceneObject& panel) {
     pictureChild(header, "Ribbon", {0, -2, 0}, "ribbon", d + 21, 0.9f);
     label(header, "Title", {0, 4, 0}, "SELECT LEVEL", 34, d + 22, kLight);
     grid.totalEarnedLabel = coinPlate(header, {-500, 0, 0}, d + 21);
-    button(header, "CloseButton", {560, 0, 0}, "button_close", d + 21, to(panel, "closeButton"), 0.8f);
+    button(header, "CloseButton", {560, 0, 0}, "button_close", d + 21, to(panel, "closeButton"), 0.8f).addComponent<platform::ui::BackButton>();
     SceneObject& footer = pictureChild(panel, "Footer", {0, -305, 0}, "footer_bar", d + 20);
     footer.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 110, 0};
     button(footer, "HomeButton", {-540, 0, 0}, "button_home", d + 21, to(panel, "HomeButton"), 0.8f);

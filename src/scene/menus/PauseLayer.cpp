@@ -10,6 +10,7 @@
 #include "menus/PopupSound.hpp"
 #include "menus/Pausetest.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/back_button.hpp"
 #include "platform/ui/slider.hpp"
 #include "visual/PanelTransition.hpp"
 
@@ -56,7 +57,8 @@ LeaveLevelConfirmation& buildLeaveQuestion(SceneObject& parent) {
     label(popup, "Message", {0, 50, 0}, "This level's coins and stars", 30, d + 3);
     label(popup, "Message2", {0, 8, 0}, "will be lost.", 30, d + 3);
     wideButton(popup, "LeaveButton", {-140, -95, 0}, "button_wide_orange", "LEAVE", d + 3, to(popup, "onLeaveButton"), 0.9f, parts::kDeepInk);
-    wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(popup, "onStayButton"), 0.9f, parts::kDeepInk);
+    wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(popup, "onStayButton"), 0.9f, parts::kDeepInk)
+        .addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     return question;
 }
@@ -73,14 +75,16 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
         const char* picture;
         const char* caption;
         const char* method;
+        bool pressedByBackKey;
     };
-    constexpr std::array<Choice, 4> choices{{{"ResumeButton", "button_play", "RESUME", "onResumeButton"},
-                                             {"RestartButton", "button_restart", "RESTART", "onRestartButton"},
-                                             {"OptionButton", "button_options", "OPTIONS", "onOptionButton"},
-                                             {"MainMenuButton", "button_home", "MENU", "onMainMenuButton"}}};
+    constexpr std::array<Choice, 4> choices{{{"ResumeButton", "button_play", "RESUME", "onResumeButton", true},
+                                             {"RestartButton", "button_restart", "RESTART", "onRestartButton", false},
+                                             {"OptionButton", "button_options", "OPTIONS", "onOptionButton", false},
+                                             {"MainMenuButton", "button_home", "MENU", "onMainMenuButton", false}}};
     float x = -204;
     for (const Choice& choice : choices) {
-        button(menu, choice.name, {x, 10, 0}, choice.picture, d + 3, to(menu, choice.method));
+        SceneObject& pressed = button(menu, choice.name, {x, 10, 0}, choice.picture, d + 3, to(menu, choice.method));
+        if (choice.pressedByBackKey) pressed.addComponent<platform::ui::BackButton>();
         label(menu, std::string(choice.name) + "Caption", {x, -75, 0}, choice.caption, 22, d + 3);
         x += 136;
     }
@@ -110,7 +114,7 @@ SceneObject& buildOptions(SceneObject& parent) {
     popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
     panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
     panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
-    button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f);
+    button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f).addComponent<platform::ui::BackButton>();
     options.setActive(false);
     return options;
 }
