@@ -88,7 +88,8 @@ void confirmPurchase(SceneObject& panel, kitchenPanel& shop) {
     shop.confirmPrice = label(popup, "Price", {0, 50, 0}, "", 30, d + 3);
     shop.confirmDrop = label(popup, "Drop", {0, 8, 0}, "", 30, d + 3);
     parts::wideButton(popup, "BuyButton", {-140, -95, 0}, "button_wide_green", "BUY", d + 3, to(panel, "onConfirmBuy"), 0.9f, parts::kDeepInk);
-    parts::wideButton(popup, "CancelButton", {140, -95, 0}, "button_wide_orange", "CANCEL", d + 3, to(panel, "onConfirmCancel"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "CancelButton", {140, -95, 0}, "button_wide_orange", "CANCEL", d + 3, to(panel, "onConfirmCancel"), 0.9f, parts::kDeepInk)
+        .addComponent<platform::ui::BackButton>();
     shop.confirmPopup = popup;
     popup.setActive(false);
 }
