@@ -187,6 +187,16 @@ TEST_F(PauseMenuTest, TheBackKeyClosesThePopupInFront) {
          }},
         {"the store over the main menu", [&] { open(); push(GameState::Store); },
          [&] { EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu}); }},
+        {"the options over the main menu", [&] { open(); tap("OptionsButton"); },
+         [&] {
+             EXPECT_EQ(find("OptionPanel"), nullptr);
+             EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
+         }},
+        {"the question before quitting: the player stays", [&] { open(); tap("QuitButton"); },
+         [&] {
+             EXPECT_EQ(find("QuitPopup"), nullptr);
+             EXPECT_FALSE(engine.quitRequested());
+         }},
         {"the level grid", [&] { open(); push(GameState::SelectionScene); },
          [&] { EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu}); }},
     };

@@ -5,6 +5,7 @@
 
 #include "menus/MainMenuPanel.hpp"
 #include "platform/trigger_world.hpp"
+#include "platform/ui/back_button.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
 
@@ -29,7 +30,8 @@ SceneObject& quitQuestion(SceneObject& panel) {
     menus::popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, "QUIT?", d);
     label(popup, "Message", {0, 30, 0}, "Your progress is saved.", 30, d + 3);
     parts::wideButton(popup, "QuitConfirmButton", {-140, -95, 0}, "button_wide_orange", "QUIT", d + 3, to(panel, "onQuitConfirm"), 0.9f, parts::kDeepInk);
-    parts::wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(panel, "onQuitCancel"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(panel, "onQuitCancel"), 0.9f, parts::kDeepInk)
+        .addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     return popup;
 }
