@@ -17,9 +17,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace tamborly::app {
 
@@ -61,12 +64,28 @@ Game::~Game() {
 }
 
 // Checked before the run, so that a long run does not end in a file that cannot be written.
+// Each output names a file of its own: never the progress file (nor its log), nor another
+// output's. Then each can be opened for writing.
 bool Game::outputsCanBeWritten() const {
+    const std::vector<std::pair<const char*, std::string>> outputs = {
+        {"screenshot", options_.screenshot}, {"scene dump", options_.dumpScene}, {"report", options_.report}, {"recording", options_.record}};
+    const std::string store = options_.store.empty() ? defaultStorePath().string() : options_.store;
+    std::vector<std::pair<std::string, std::string>> taken;  // what names a file, and that file
+    if (store != ":memory:") {
+        for (const char* companion : {"", "-wal", "-shm", "-journal"}) taken.emplace_back("the progress file", store + companion);
+    }
     bool writable = true;
-    if (!options_.screenshot.empty()) writable &= platform::output::canWrite(options_.screenshot, "screenshot");
-    if (!options_.dumpScene.empty()) writable &= platform::output::canWrite(options_.dumpScene, "scene dump");
-    if (!options_.report.empty()) writable &= platform::output::canWrite(options_.report, "report");
-    if (!options_.record.empty()) writable &= platform::output::canWrite(options_.record, "recording");
+    for (const auto& [what, file] : outputs) {
+        if (file.empty()) continue;
+        const auto clash = std::find_if(taken.begin(), taken.end(), [&](const auto& other) { return platform::output::sameFile(file, other.second); });
+        if (clash != taken.end()) {
+            platform::log::error("{} '{}' is {} '{}'; not written over", what, file, clash->first, clash->second);
+            writable = false;
+            continue;
+        }
+        taken.emplace_back(std::string("the ") + what, file);
+        writable &= platform::output::canWrite(file, what);
+    }
     return writable;
 }
 
@@ -245,7 +264,10 @@ void Game::captureFrame() {
     }
     char name[32];
     std::snprintf(name, sizeof name, "frame-%05d.png", framesWritten_++);
-    saveFrame(std::filesystem::path(options_.frames) / name);
+    if (saveFrame(std::filesystem::path(options_.frames) / name)) return;
+    platform::log::error("frame {} not written into '{}'; the capture ends there", name, options_.frames);
+    options_.frames.clear();
+    framesLost_ = true;
 }
 
 bool Game::finish() {
@@ -253,7 +275,7 @@ bool Game::finish() {
     if (!options_.screenshot.empty()) written &= saveFrame(options_.screenshot);
     if (!options_.dumpScene.empty()) written &= writeSceneDump(*engine_, options_.dumpScene);
     if (!options_.report.empty()) written &= report_.write(*engine_, options_.report);
-    written &= endRecordingAndReplay();
+    written &= endRecordingAndReplay() && !framesLost_;
     return saveProgress() && written && !broken_;
 }
 
@@ -273,7 +295,8 @@ bool Game::endRecordingAndReplay() {
     if (monkey_) {
         platform::log::info("monkey (seed {}): {} events over {} frames, {}", options_.seed, monkey_->eventsFed(), engine_->time().frameCount,
                             broken_ ? "replay saved as " + options_.record : std::string("every invariant held"));
-        if (!keepRecording_) std::filesystem::remove(options_.record);
+        std::error_code ignored;
+        if (!keepRecording_) std::filesystem::remove(options_.record, ignored);
     }
     if (!replay_) return ended;
     const std::string hash = sceneHash(*engine_);

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<platform::headless::HeadlessRunner> headless_;  // headless runs
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas_;  // headless pictures, made on first use
     int framesWritten_ = 0;                                   // --frames
+    bool framesLost_ = false;                                 // a frame could not be written
 };
 
 // The whole program: start, frames until done, finish. Returns the exit status.

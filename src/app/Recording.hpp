@@ -48,9 +48,10 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    Recorder(std::filesystem::path file, std::FILE* out) : file_(std::move(file)), out_(out) {}
+    Recorder(std::filesystem::path file, std::FILE* out, bool created) : file_(std::move(file)), out_(out), created_(created) {}
     std::filesystem::path file_;
     std::FILE* out_;
+    bool created_;  // a regular file this recorder made: the one thing a failed write may remove
 };
 
 class Replay {

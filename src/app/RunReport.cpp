@@ -1,6 +1,7 @@
 // RunReport.cpp - levels as the navigation shows them, counters as the game keeps them.
 #include "app/RunReport.hpp"
 
+#include "app/JsonText.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "menus/kitchenPanel.hpp"
 #include "platform/engine.hpp"
@@ -70,7 +71,7 @@ nlohmann::json RunReport::toJson(platform::Engine& engine) const {
 }
 
 bool RunReport::write(platform::Engine& engine, const std::filesystem::path& file) const {
-    return platform::output::write(file, toJson(engine).dump(2) + '\n', "report");
+    return platform::output::write(file, jsonText(toJson(engine), 2, "report") + '\n', "report");
 }
 
 }  // namespace tamborly::app

@@ -1,6 +1,7 @@
 // SceneDump.cpp - walking the scene into JSON.
 #include "app/SceneDump.hpp"
 
+#include "app/JsonText.hpp"
 #include "platform/output_file.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
@@ -55,7 +56,7 @@ nlohmann::json dumpScene(const platform::Engine& engine) {
 }
 
 bool writeSceneDump(const platform::Engine& engine, const std::filesystem::path& file) {
-    return platform::output::write(file, dumpScene(engine).dump(2) + '\n', "scene dump");
+    return platform::output::write(file, jsonText(dumpScene(engine), 2, "scene dump") + '\n', "scene dump");
 }
 
 }  // namespace tamborly::app

@@ -12,8 +12,12 @@ namespace platform::output {
 // reason is logged when it cannot. Nothing already there is changed.
 bool canWrite(const std::filesystem::path& file, std::string_view what);
 
-// Replaces `file` with `bytes`; false, logged, when any write or the close fails, and then a
-// regular file that was half written is removed.
+// Replaces `file` with `bytes`; false, logged, when any write or the close fails. A regular
+// file (or a new one) is written beside it and renamed over it once whole, so a failed write
+// leaves what was there; anything else (a device, a pipe) is written as it is and never removed.
 bool write(const std::filesystem::path& file, std::string_view bytes, std::string_view what);
+
+// Whether two paths name one file (the same file reached through links, or one path twice).
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
 
 }  // namespace platform::output
