@@ -5,6 +5,7 @@
 #include "platform/output_file.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/touch_area.hpp"
 #include "platform/ui/widget.hpp"
 
 #include <cxxabi.h>
@@ -42,6 +43,12 @@ nlohmann::json describe(const platform::SceneObject& object) {
     }
     if (const auto* label = object.getComponent<platform::ui::Label>()) entry["text"] = label->text;
     if (const auto* drawable = object.getComponent<platform::ui::Drawable>()) entry["depth"] = drawable->depth;
+    if (const auto* volume = object.getComponent<platform::BoxVolume>(); volume && volume->isActiveAndEnabled()) {
+        const platform::ui::CanvasBox drawn = platform::ui::drawnBox(*volume);
+        const platform::ui::CanvasBox touch = platform::ui::padToThumb(drawn);
+        entry["volume"] = {drawn.minX, drawn.minY, drawn.maxX, drawn.maxY};
+        entry["touchArea"] = {touch.minX, touch.minY, touch.maxX, touch.maxY};
+    }
     return entry;
 }
 

@@ -6,6 +6,8 @@
 #include "customers/CustomerVoice.hpp"
 #include "customers/OrderListITem.hpp"
 #include "customers/PerLevel.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/touch_area.hpp"
 #include "platform/ui/tween.hpp"
 #include "state/GameManager.hpp"
 #include "customers/Messages.hpp"
@@ -80,16 +82,26 @@ void Customer::StartTime() {
     startRoutine(StartOrderTime());
 }
 
-bool Customer::takeDropped(SceneObject& item, platform::Vec3 world) {
+bool Customer::dropLandsOn(platform::Vec3 world) const {
     const SceneObject* bubble = orderList.get();
     if (!bubble || !bubble->activeInHierarchy()) return false;  // not waiting for an order
     const Widget* character = characterWidget();
-    bool over = character && character->covers(world);
+    if (character && character->covers(world)) return true;
     for (const SceneObject* part : bubble->children()) {
         const auto* picture = part->getComponent<Widget>();
-        over = over || (picture && part->activeInHierarchy() && picture->covers(world));
+        if (picture && part->activeInHierarchy() && picture->covers(world)) return true;
     }
-    if (!over) return false;
+    // An order picture is smaller than a thumb: it takes a dish over a thumb's square.
+    const platform::Vec3 at = platform::ui::worldToCanvas(world);
+    for (const auto& place : listITems) {
+        const auto* picture = place ? place->getComponent<Widget>() : nullptr;
+        if (picture && place->activeInHierarchy() && platform::ui::padToThumb(platform::ui::drawnBox(*picture)).contains(at.x, at.y)) return true;
+    }
+    return false;
+}
+
+bool Customer::takeDropped(SceneObject& item, platform::Vec3 world) {
+    if (!dropLandsOn(world)) return false;
     for (const auto& place : listITems) {
         auto* order = place ? place->getComponent<OrderListITem>() : nullptr;
         if (order && order->offer(item)) return true;

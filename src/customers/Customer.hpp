@@ -69,8 +69,11 @@ public:
     void OrderSound();
     void checkOrderSOund();
     void OrderCompleted();  // one item of the order served
-    // Serves a dropped `item` to the order place waiting for its kind, when `world` lies over
-    // the character or its order bubble; true when it was served.
+    // Whether a dish let go at `world` lands on this customer while it waits: over the
+    // character, its order bubble, or a thumb's square about an order picture.
+    bool dropLandsOn(platform::Vec3 world) const;
+    // Serves a dropped `item` to the order place waiting for its kind, when it lands on the
+    // customer (dropLandsOn); true when it was served.
     bool takeDropped(platform::SceneObject& item, platform::Vec3 world);
 
     TAMBORLY_METHODS(platform::bindMethod<&Customer::ArrivedAtSlot>("ArrivedAtSlot"),

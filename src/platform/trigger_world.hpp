@@ -22,11 +22,15 @@ struct Box2 {
 };
 
 // A box in the object's local space (canvas pixels under the UI root). Also the object's
-// touch area: while the volume is enabled, the object can be touched.
+// touch area: while the volume is enabled, the object can be touched (see ui/touch_area.hpp).
 class BoxVolume : public Component {
 public:
     Vec3 center;
     Vec3 size{100, 100, 0};
+    // A shield takes the touches that land on it so that nothing under it gets them (a popup's
+    // dark layer), but is no target of its own: the padded touch area of anything drawn above
+    // it still reaches its object.
+    bool shield = false;
 
     Box2 worldBox() const;  // the axis-aligned bounds of the box in world space
     bool containsWorld(Vec3 world) const;

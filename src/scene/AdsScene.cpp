@@ -32,7 +32,7 @@ std::vector<LocalAdService::HouseAdvert> houseAdverts() {
     };
 }
 
-void adBadge(SceneObject& parent, platform::Vec3 at, int depth, platform::Color color) { label(child(parent, "AdBadge", at), "Ad", 20, depth, color); }
+void adBadge(SceneObject& parent, platform::Vec3 at, int depth, platform::Color color) { label(child(parent, "AdBadge", at), "Ad", parts::kSmallestText, depth, color); }
 
 void buildBanner(SceneObject& root) {
     const platform::ui::Widget& strip = picture(root, "ad_banner", kBanner);
@@ -41,7 +41,7 @@ void buildBanner(SceneObject& root) {
     shown.localScale = {0.8f, 0.8f, 1};
     picture(shown, "star_filled", kBanner + 1);
     label(child(root, Part::Title, {-40, 16, 0}), "", 28, kBanner + 1);
-    label(child(root, Part::Text, {-40, -16, 0}), "", 20, kBanner + 1);
+    label(child(root, Part::Text, {-40, -16, 0}), "", parts::kSmallestText, kBanner + 1);
     adBadge(root, {582, 12, 0}, kBanner + 1, kInk);
 }
 
@@ -88,7 +88,7 @@ void buildVideo(SceneObject& root) {
     SceneObject& countdown = child(root, "CountdownPlate", {220, -135, 0});
     picture(countdown, "label_plate", kCardContent, 0.6f);
     label(child(root, Part::Countdown, {220, -133, 0}), "15", 30, kCardText, kLight);
-    label(child(root, "Hint", {-110, -195, 0}), "Watch to the end for your reward", 22, kCardText);
+    label(child(root, "Hint", {-110, -195, 0}), "Watch to the end for your reward", parts::kSmallestText, kCardText);
     wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_red", "SKIP", kCardContent, {root, "CloseAdvert"}, 0.6f)
         .addComponent<platform::ui::BackButton>();
 }

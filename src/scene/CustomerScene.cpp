@@ -266,7 +266,7 @@ int depthOf(const SceneObject& object) {
 void gauges(SceneObject& panel, CustomerHandler& handler) {
     const Color white{1, 1, 1, 1};
     if (SceneObject* bar = find(panel, {"Hud", "XpBar"})) {
-        handler.currentXpCount = label(child(*bar, "Count"), 20, depthOf(*bar) + 3, white);
+        handler.currentXpCount = label(child(*bar, "Count"), parts::kSmallestText, depthOf(*bar) + 3, white);
         if (SceneObject* fill = bar->findChild("Fill")) handler.currentxpBar = fill->getComponent<Widget>();
         if (SceneObject* badge = bar->findChild("Badge")) handler.playerTotalXpLevel = label(child(*badge, "Level"), 24, depthOf(*badge) + 1, white);
     }

@@ -49,10 +49,11 @@ inline constexpr Vec3 dustbin{590, -295, 0};
 inline constexpr Vec3 coinBar{-440, 322, 0};
 inline constexpr Vec3 xpBar{-90, 322, 0};
 inline constexpr Vec3 timer{100, 322, 0};
-inline constexpr Vec3 remainingCustomers{285, 322, 0};
-inline constexpr Vec3 upgradesButton{430, 310, 0};
-inline constexpr Vec3 menuButton{515, 310, 0};
-inline constexpr Vec3 pauseButton{600, 310, 0};
+inline constexpr Vec3 remainingCustomers{278, 322, 0};
+// A thumb's square (88 px) apart, the last one's square inside the canvas's edge.
+inline constexpr Vec3 upgradesButton{416, 310, 0};
+inline constexpr Vec3 menuButton{506, 310, 0};
+inline constexpr Vec3 pauseButton{596, 310, 0};
 
 // Scales of pictures drawn smaller than their art, so the counter's three rows fit.
 inline constexpr float panScale = 0.92f;

@@ -9,6 +9,8 @@
 #include "platform/ui/touch_events.hpp"
 #include "visual/PanelTransition.hpp"
 
+#include <algorithm>
+
 namespace tamborly::scenes {
 
 namespace parts {
@@ -44,7 +46,9 @@ platform::ui::Widget& blocker(SceneObject& root, int depth) {
     platform::ui::Widget& layer = picture(root, "overlay_dark", depth);
     layer.width = platform::ui::kCanvasWidth;
     layer.height = platform::ui::kCanvasHeight + 2 * PanelTransition::kRise;  // still covers it while a popup rises into place
-    root.addComponent<platform::BoxVolume>().size = {layer.width, layer.height, 0};
+    auto& shield = root.addComponent<platform::BoxVolume>();
+    shield.size = {layer.width, layer.height, 0};
+    shield.shield = true;
     return layer;
 }
 
@@ -66,7 +70,7 @@ SceneObject& button(SceneObject& parent, std::string name, Vec3 at, std::string_
 SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, std::string_view pictureName, std::string text, int depth,
                         platform::ui::Handler onClick, float scale, platform::Color textColor) {
     SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, std::move(onClick), scale);
-    label(child(pressed, "Label", {0, 4, 0}), std::move(text), 34 * scale, depth + 1, textColor);
+    label(child(pressed, "Label", {0, 4, 0}), std::move(text), std::max(34 * scale, kSmallestText), depth + 1, textColor);
     return pressed;
 }
 

@@ -18,6 +18,8 @@ namespace parts {
 inline constexpr platform::Color kInk{0.353f, 0.227f, 0.133f, 1};  // the outline brown
 inline constexpr platform::Color kLight{1, 1, 1, 1};
 inline constexpr platform::Color kDeepInk{0.239f, 0.149f, 0.086f, 1};  // the deepest dark: text on bright buttons
+// No text is drawn smaller, in canvas pixels: 12 CSS px on a phone 360 px tall.
+inline constexpr float kSmallestText = 24;
 
 platform::SceneObject& child(platform::SceneObject& parent, std::string name, platform::Vec3 at = {});
 // The picture at its pixel size times `scale`.

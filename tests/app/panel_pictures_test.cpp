@@ -1,8 +1,9 @@
 // Every screen the game can show, reached by taps as a player reaches it and drawn to a PNG
 // (panel-pictures/ beside the test): splash, main menu with its banner, daily bonus, store,
 // rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, the
-// question before leaving a level, options, the interstitial, results won and lost. Each tap must change what is on screen, and every
-// screen's titles are in capitals.
+// question before leaving a level, options, the interstitial, results won and lost. Each tap must change what is on screen, every
+// screen's titles are in capitals, and every screen is fit for a phone in the hand: touch and
+// drop areas a thumb can hit, no text too small to read (support/screen_checks.hpp).
 #include "platform/ad_service.hpp"
 #include "app/Game.hpp"
 #include "app/GameWideState.hpp"
@@ -14,6 +15,7 @@
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "state/GameManager.hpp"
+#include "support/screen_checks.hpp"
 
 #include "state/StoredKeys.hpp"
 
@@ -81,6 +83,13 @@ protected:
         EXPECT_TRUE(samples != lastSamples) << name << " looks the same as the screen before it";
         lastSamples = std::move(samples);
         expectTitlesInCapitals(name);
+        expectFitForTheHand(name);
+    }
+
+    void expectFitForTheHand(const std::string& screen) {
+        for (const std::string& found : tamborly::testing::thumbShortfalls(engine())) ADD_FAILURE() << screen << ": touch area too small: " << found;
+        for (const std::string& found : tamborly::testing::dropShortfalls(engine())) ADD_FAILURE() << screen << ": drop area too small: " << found;
+        for (const std::string& found : tamborly::testing::smallTexts(engine())) ADD_FAILURE() << screen << ": text under 24 px: " << found;
     }
 
     // Every screen's titles in one case style: capitals. (Adverts are not the game's screens.)

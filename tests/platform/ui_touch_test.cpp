@@ -129,6 +129,67 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Small pictures, 40 x 40 canvas px, each padded to a thumb's 88 x 88 for touches: "Left" at
+// (0, 0) and "Right" at (70, 0), their padded areas meeting between them; "Big" (200 x 200, no
+// padding) at (-200, 0), drawn under everything; a finger lands at (x, y).
+struct PaddedCase {
+    const char* where;
+    float x, y;
+    std::function<void(SceneObject& left, SceneObject& shieldLayer)> arrange;
+    const char* pressed;  // nullptr: nothing
+};
+
+void PrintTo(const PaddedCase& c, std::ostream* out) { *out << c.where; }
+
+class UiPaddedTouchTest : public UiTouchTest, public ::testing::WithParamInterface<PaddedCase> {};
+
+TEST_P(UiPaddedTouchTest, AFingerBesideASmallPictureFindsItByItsPaddedArea) {
+    SceneObject& big = touchable("Big", {-200, 0, 0}, 0, nullptr, {200, 200, 0});
+    SceneObject& left = touchable("Left", {0, 0, 0}, 5, nullptr, {40, 40, 0});
+    SceneObject& right = touchable("Right", {70, 0, 0}, 5, nullptr, {40, 40, 0});
+    SceneObject& shieldLayer = touchable("Shield", {0, 0, 0}, 3, nullptr, {ui::kCanvasWidth, ui::kCanvasHeight, 0});
+    shieldLayer.getComponent<BoxVolume>()->setEnabled(false);
+    shieldLayer.getComponent<BoxVolume>()->shield = true;
+    step();
+    GetParam().arrange(left, shieldLayer);
+    step();
+
+    runner.tap(GetParam().x, GetParam().y);
+    const std::string expected = GetParam().pressed ? GetParam().pressed : "";
+    for (SceneObject* o : {&big, &left, &right, &shieldLayer}) EXPECT_EQ(touches(*o).presses, o->name == expected ? 1 : 0) << o->name;
+}
+
+const auto kAsBuilt = [](SceneObject&, SceneObject&) {};
+const auto kShieldOn = [](SceneObject&, SceneObject& shield) { shield.getComponent<BoxVolume>()->setEnabled(true); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, UiPaddedTouchTest,
+    ::testing::Values(
+        PaddedCase{"on the picture", 10, 10, kAsBuilt, "Left"},
+        PaddedCase{"beside the picture, within its padding", 0, -40, kAsBuilt, "Left"},
+        PaddedCase{"past the padding", 0, -50, kAsBuilt, nullptr},
+        PaddedCase{"where two padded areas meet, nearer the left centre", 33, 0, kAsBuilt, "Left"},
+        PaddedCase{"where two padded areas meet, nearer the right centre", 37, 0, kAsBuilt, "Right"},
+        // A neighbour's padding never takes a finger from a picture drawn under it, even one
+        // drawn lower.
+        PaddedCase{"on a big picture, within a small one's padding", -101, 0,
+                   [](SceneObject& l, SceneObject&) { l.localPosition = {-130, 0, 0}; }, "Big"},
+        PaddedCase{"a padded area reaches over a shield under it", 0, -40, kShieldOn, "Left"},
+        PaddedCase{"a shield takes the finger away from anything under it", -200, 0, kShieldOn, "Shield"},
+        PaddedCase{"padding under a shield reaches nothing",  0, -40,
+                   [](SceneObject& l, SceneObject& s) {
+                       l.getComponent<ui::Widget>()->depth = 1;
+                       s.getComponent<BoxVolume>()->setEnabled(true);
+                   },
+                   "Shield"},
+        PaddedCase{"beside the canvas, at a padded area's edge", 660, 0,
+                   [](SceneObject& l, SceneObject&) { l.localPosition = {630, 0, 0}; }, nullptr}),
+    [](const ::testing::TestParamInfo<PaddedCase>& tested) {
+        std::string name = tested.param.where;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
 TEST_F(UiTouchTest, HandlersReceiveThePressedObject) {
     SceneObject& listener = engine.createObject("Listener");
     auto& handlers = listener.addComponent<HandlerLog>();

@@ -8,8 +8,10 @@
 #include "platform/ui/drawable.hpp"
 #include "platform/ui/pointer_follower.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "platform/ui/touch_area.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
@@ -53,19 +55,36 @@ ScrollView* scrollViewOver(SceneObject& object) {
 }  // namespace
 
 SceneObject* TouchRouter::topmostAt(Engine& engine, float canvasX, float canvasY) {
-    const Vec3 world = canvasToWorld(canvasX, canvasY);
-    SceneObject* best = nullptr;
-    int bestDepth = 0;
-    for (BoxVolume* volume : engine.triggers().volumes()) {
-        if (!volume->isActiveAndEnabled() || !volume->containsWorld(world)) continue;
-        SceneObject& candidate = volume->object();
-        const int depth = touchDepth(candidate);
-        if (!best || depth >= bestDepth) {
-            best = &candidate;
-            bestDepth = depth;
+    if (std::abs(canvasX) > kCanvasWidth / 2 || std::abs(canvasY) > kCanvasHeight / 2) return nullptr;
+    // What is drawn under the finger, topmost first.
+    const BoxVolume* under = nullptr;
+    int underDepth = 0;
+    for (const BoxVolume* volume : engine.triggers().volumes()) {
+        if (!volume->isActiveAndEnabled() || !drawnBox(*volume).contains(canvasX, canvasY)) continue;
+        const int depth = touchDepth(volume->object());
+        if (!under || depth >= underDepth) {
+            under = volume;
+            underDepth = depth;
         }
     }
-    return best;
+    if (under && !under->shield) return &under->object();
+    // Beside the pictures: the nearest centre among the padded areas, none of them under a shield.
+    const BoxVolume* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const BoxVolume* volume : engine.triggers().volumes()) {
+        if (!volume->isActiveAndEnabled() || volume->shield) continue;
+        if (under && touchDepth(volume->object()) < underDepth) continue;
+        const CanvasBox area = touchArea(*volume);
+        if (!area.contains(canvasX, canvasY)) continue;
+        const float dx = area.centerX() - canvasX, dy = area.centerY() - canvasY;
+        const float distance = dx * dx + dy * dy;
+        if (!nearest || distance <= nearestDistance) {
+            nearest = volume;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) return &nearest->object();
+    return under ? &under->object() : nullptr;
 }
 
 void TouchRouter::route(Engine& engine, const PointerEvent& event) {

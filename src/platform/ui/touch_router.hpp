@@ -1,7 +1,11 @@
 // touch_router.hpp - turns pointer events into presses, drags and clicks. A press goes to the
-// topmost touchable object under the finger: the one with the highest drawing depth among
-// those whose box volume is enabled and contains the point (the latest enabled wins a tie).
-// That object's components get onPress(true); while held, its pointer followers (drag,
+// topmost touchable object drawn under the finger: the one with the highest drawing depth
+// among those whose box volume is enabled and contains the point (the latest enabled wins a
+// tie). Where no such object lies under the finger, or only a shield does, the press goes to
+// the object whose padded touch area (touch_area.hpp) holds the point, drawn no lower than
+// that shield: where padded areas meet, the one whose centre is nearer the finger. A finger
+// beside the canvas (the side bars of a wide screen) touches nothing.
+// The object's components get onPress(true); while held, its pointer followers (drag,
 // slider) follow the finger; on release they get onPress(false), then onClick when the finger
 // is still over the same object. Each finger is tracked on its own. A press inside a scroll
 // view whose finger moves further than the view's tap slop becomes the view's drag: the

@@ -98,9 +98,9 @@ void confirmPurchase(SceneObject& panel, kitchenPanel& shop) {
 void columnHeadings(SceneObject& panel, float y) {
     constexpr int d = kPopupDepth + 3;
     SceneObject& headings = child(panel, "Headings", {0, y, 0});
-    label(headings, "Places", {-50, 0, 0}, "PLACES", 20, d);
-    label(headings, "Price", {110, 0, 0}, "PRICE", 20, d);
-    label(headings, "Experience", {240, 0, 0}, "XP LEVELS", 20, d);
+    label(headings, "Places", {-50, 0, 0}, "PLACES", parts::kSmallestText, d);
+    label(headings, "Price", {110, 0, 0}, "PRICE", parts::kSmallestText, d);
+    label(headings, "Experience", {240, 0, 0}, "XP LEVELS", parts::kSmallestText, d);
 }
 
 void buildKitchenUpgrades(SceneObject& panel) {

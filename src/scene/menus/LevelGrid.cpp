@@ -36,6 +36,13 @@ constexpr float kRowHeight = 130;
 constexpr float kColumnWidth = 150;
 constexpr float kGridTravel = 1200;     // the last row rests just above the footer at value 1
 
+// A bar across the canvas that takes the touches of the rows scrolled under it.
+void shieldOver(SceneObject& bar, float height) {
+    auto& shield = bar.addComponent<platform::BoxVolume>();
+    shield.size = {platform::ui::kCanvasWidth, height, 0};
+    shield.shield = true;
+}
+
 platform::Template gridRow() {
     return {"GridRow", [](SceneObject& row) {
                 auto& layout = row.addComponent<platform::ui::Table>();
@@ -88,13 +95,13 @@ void buildSelectionScreen(SceneObject& panel) {
 
     // Header and footer bars cover the rows scrolled out of the window and take their touches.
     SceneObject& header = pictureChild(panel, "Header", {0, 300, 0}, "header_bar", d + 20);
-    header.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 120, 0};
+    shieldOver(header, 120);
     pictureChild(header, "Ribbon", {0, -2, 0}, "ribbon", d + 21, 0.9f);
     label(header, "Title", {0, 4, 0}, "SELECT LEVEL", 34, d + 22, kLight);
     grid.totalEarnedLabel = coinPlate(header, {-500, 0, 0}, d + 21);
     button(header, "CloseButton", {560, 0, 0}, "button_close", d + 21, to(panel, "closeButton"), 0.8f).addComponent<platform::ui::BackButton>();
     SceneObject& footer = pictureChild(panel, "Footer", {0, -305, 0}, "footer_bar", d + 20);
-    footer.addComponent<platform::BoxVolume>().size = {platform::ui::kCanvasWidth, 110, 0};
+    shieldOver(footer, 110);
     button(footer, "HomeButton", {-540, 0, 0}, "button_home", d + 21, to(panel, "HomeButton"), 0.8f);
     button(footer, "NextButton", {540, 0, 0}, "button_next", d + 21, to(panel, "NextButton"), 0.8f);
     SceneObject& hintPlate = pictureChild(footer, "LockedHint", {0, 0, 0}, "hint_plate", d + 21, 0.7f);

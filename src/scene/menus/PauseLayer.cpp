@@ -85,7 +85,7 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
     for (const Choice& choice : choices) {
         SceneObject& pressed = button(menu, choice.name, {x, 10, 0}, choice.picture, d + 3, to(menu, choice.method));
         if (choice.pressedByBackKey) pressed.addComponent<platform::ui::BackButton>();
-        label(menu, std::string(choice.name) + "Caption", {x, -75, 0}, choice.caption, 22, d + 3);
+        label(menu, std::string(choice.name) + "Caption", {x, -75, 0}, choice.caption, 26, d + 3);
         x += 136;
     }
     pause.optionPanel = buildOptions(menu);
