@@ -18,9 +18,12 @@
 #include "platform/ui/touch_router.hpp"
 #include "visual/PressPop.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tamborly::testing {
@@ -69,18 +72,23 @@ void forThumbSquare(float x, float y, F&& f) {
     }
 }
 
-inline bool onTheCounter(const platform::SceneObject& object) {
-    for (const platform::SceneObject* o = object.parent(); o; o = o->parent()) {
-        if (o->name == "Kitchen") return true;
+// Where targets may stand closer than a thumb, each group under its own object: the counter's
+// stations and tools keep their places, and the seven upgrade rows share one popup's height
+// (68 px apart). There the padded areas meet and the nearer centre takes the finger.
+inline constexpr std::array<std::string_view, 2> kCloserThanAThumb{"Kitchen", "kitchenPanel"};
+
+inline bool inGroupCloserThanAThumb(const platform::SceneObject& a, const platform::SceneObject& b) {
+    for (const platform::SceneObject* o = a.parent(); o; o = o->parent()) {
+        const bool group = std::find(kCloserThanAThumb.begin(), kCloserThanAThumb.end(), o->name) != kCloserThanAThumb.end();
+        if (group) return b.isDescendantOf(*o);
     }
     return false;
 }
 
 // Each touch target that a finger reaches at its centre must take the finger everywhere on
 // the thumb's square about that centre, except where something else is drawn under the finger
-// (a neighbour's picture, a bar over a scrolled list: the finger is on what it sees). The
-// counter's stations and tools keep their places, so two of them may stand closer than a
-// thumb: there a point may go to the one whose centre is nearer. One line per target that
+// (a neighbour's picture, a bar over a scrolled list: the finger is on what it sees), and, in
+// a group closer than a thumb, where a neighbour's centre is nearer. One line per target that
 // falls short.
 inline std::vector<std::string> thumbShortfalls(platform::Engine& engine) {
     using platform::ui::TouchRouter;
@@ -99,7 +107,7 @@ inline std::vector<std::string> thumbShortfalls(platform::Engine& engine) {
             if (taken && sameThing(*taken, target)) return;
             const auto* volume = taken ? taken->getComponent<platform::BoxVolume>() : nullptr;
             if (volume && platform::ui::drawnBox(*volume).contains(px, py)) return;
-            if (volume && onTheCounter(target) && onTheCounter(*taken)) {
+            if (volume && inGroupCloserThanAThumb(target, *taken)) {
                 const platform::ui::CanvasBox other = platform::ui::touchArea(*volume);
                 const float mine = std::hypot(px - x, py - y), theirs = std::hypot(px - other.centerX(), py - other.centerY());
                 if (theirs <= mine) return;
