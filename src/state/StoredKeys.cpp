@@ -25,8 +25,9 @@ LateMerge lateMergeOf(std::string_view key) {
     for (const char* count : kCounts) {
         if (key == count) return LateMerge::Add;
     }
-    // An open level or a star won stays won.
+    // An open level, a star won, a kitchen bought or announced stays so.
     if (isLevelKey(key, "LockStatus") || isLevelKey(key, "NumberofStars")) return LateMerge::Highest;
+    if (key.starts_with("KitchenOwned") || key.starts_with("KitchenAnnounced")) return LateMerge::Highest;
     return LateMerge::Latest;
 }
 

@@ -37,6 +37,12 @@ inline constexpr const char* WindowWidth = "WindowWidth";
 inline constexpr const char* WindowHeight = "WindowHeight";
 inline constexpr const char* WindowFullScreen = "WindowFullScreen";
 
+// The kitchens: the one in use (0 to 4; 0 when absent) and, per kitchen 1 to 4, whether it is
+// owned and whether its opening has been announced (1 once it has).
+inline constexpr const char* KitchenInUse = "KitchenInUse";
+inline std::string KitchenOwned(int kitchen) { return "KitchenOwned" + std::to_string(kitchen); }
+inline std::string KitchenAnnounced(int kitchen) { return "KitchenAnnounced" + std::to_string(kitchen); }
+
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
 inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }
 inline std::string LevelCompleted(int index) { return "Level" + std::to_string(index) + "Completed"; }
