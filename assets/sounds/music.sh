@@ -5,11 +5,19 @@
 # Every note is cut to whole eighths so the parts line up to the sample, and the
 # reverb tail is folded back onto the start, so the end joins the start without a seam.
 # Usage: music.sh OUT.ogg
+# Each kitchen's tune is this one varied (music_<kitchen>.sh), through four settings:
+#   TUNE_STEP   samples of one eighth (11025: 120 bpm; 1323000 / bpm, a whole number)
+#   TUNE_KEY    semitones the whole tune is moved by (0: C major)
+#   TUNE_LEAD   the tune's instrument: mallet (triangle and its octave), pluck, organ, bells
+#   TUNE_KIT    full (kick, snare, hats) or soft (kick and hats only)
 . "$(dirname "$0")/common/start.sh"
 cd "$tmp"
 
 rate=44100
-step_samples=11025   # one eighth at 120 bpm: 0.25 s
+step_samples=${TUNE_STEP:-11025}
+key=${TUNE_KEY:-0}
+lead_voice=${TUNE_LEAD:-mallet}
+kit=${TUNE_KIT:-full}
 bars=12
 loop_samples=$((bars * 8 * step_samples))
 
@@ -22,7 +30,7 @@ semitones() {
         F#) pc=6 ;; G) pc=7 ;; G#) pc=8 ;; A) pc=9 ;; A#) pc=10 ;; B) pc=11 ;;
         *) echo "music.sh: bad note '$1'" >&2; exit 1 ;;
     esac
-    echo $((pc + 12 * (octave - 4) - 9))
+    echo $((pc + 12 * (octave - 4) - 9 + key))
 }
 
 seconds() {
@@ -42,9 +50,18 @@ note() {
             n=$(semitones "$pitch")
             case "$part" in
                 lead)
-                    # Triangle with its octave: wooden and bright, dying away like a mallet.
-                    sox -R -r "$rate" -n "$file" synth "$len" triangle "%$n" sine "%$((n + 12))" \
-                        remix - fade h 0.004 "$len" "$(seconds "$steps" | awk '{ print $1 * 0.8 }')" ;;
+                    fade_out=$(seconds "$steps" | awk '{ print $1 * 0.8 }')
+                    case "$lead_voice" in
+                        # Triangle with its octave: wooden and bright, dying away like a mallet.
+                        mallet) sox -R -r "$rate" -n "$file" synth "$len" triangle "%$n" sine "%$((n + 12))" remix - fade h 0.004 "$len" "$fade_out" ;;
+                        # A plucked string, like a small guitar on a beach.
+                        pluck) sox -R -r "$rate" -n "$file" synth "$len" pluck "%$n" pluck "%$((n + 12))" remix - fade h 0.002 "$len" "$fade_out" ;;
+                        # Square and sine, low-passed: a diner's organ.
+                        organ) sox -R -r "$rate" -n "$file" synth "$len" square "%$n" sine "%$((n + 12))" remix - gain -10 lowpass 2200 fade h 0.01 "$len" "$fade_out" ;;
+                        # Three sine partials ringing long: sleigh bells and a music box.
+                        bells) sox -R -r "$rate" -n "$file" synth "$len" sine "%$n" sine "%$((n + 12))" sine "%$((n + 19))" remix - fade h 0.002 "$len" "$len" ;;
+                        *) echo "music.sh: unknown TUNE_LEAD '$lead_voice'" >&2; exit 1 ;;
+                    esac ;;
                 bass)
                     # Filtered sawtooth: keeps enough overtones to be heard on a phone speaker.
                     sox -R -r "$rate" -n "$file" synth "$len" sawtooth "%$n" lowpass 800 \
@@ -101,10 +118,17 @@ bass_files() {
 }
 
 # The kit, one eighth per hit: kick on the beats 1 and 3, snare on 2 and 4, hats throughout.
-sox -R -r "$rate" -n kick.wav synth 0.18 sine 150:45 fade l 0.001 0.18 0.17 pad 0 0.07
-sox -R -r "$rate" -n hat.wav synth 0.04 whitenoise gain -6 highpass 7000 fade l 0 0.04 0.038 pad 0 0.21
-sox -R -r "$rate" -n snare_noise.wav synth 0.15 whitenoise gain -6 sinc 1200-7000 fade l 0.001 0.15 0.14 pad 0 0.1
-sox -R -r "$rate" -n snare_body.wav synth 0.08 sine 190 fade l 0.001 0.08 0.075 pad 0 0.17
+eighth="${step_samples}s"
+sox -R -r "$rate" -n kick.wav synth 0.18 sine 150:45 fade l 0.001 0.18 0.17 pad 0 1 trim 0 "$eighth"
+sox -R -r "$rate" -n hat.wav synth 0.04 whitenoise gain -6 highpass 7000 fade l 0 0.04 0.038 pad 0 1 trim 0 "$eighth"
+if [ "$kit" = soft ]; then
+    # Brushes only: the hats carry the beat.
+    sox -R -r "$rate" -n snare_noise.wav trim 0 "$eighth"
+    cp snare_noise.wav snare_body.wav
+else
+    sox -R -r "$rate" -n snare_noise.wav synth 0.15 whitenoise gain -6 sinc 1200-7000 fade l 0.001 0.15 0.14 pad 0 1 trim 0 "$eighth"
+    sox -R -r "$rate" -n snare_body.wav synth 0.08 sine 190 fade l 0.001 0.08 0.075 pad 0 1 trim 0 "$eighth"
+fi
 sox -R -m -v 0.6 kick.wav -v 0.25 hat.wav drum_kh.wav
 sox -R -v 0.3 hat.wav drum_h.wav
 sox -R -m -v 0.35 snare_noise.wav -v 0.3 snare_body.wav -v 0.2 hat.wav drum_sh.wav
