@@ -14,6 +14,12 @@ bool exists(int kitchen) { return kitchen >= 0 && kitchen <= kLastKitchen; }
 
 }  // namespace
 
+std::vector<Offer> offersOf(std::span<const Kitchen> kitchens) {
+    std::vector<Offer> offers;
+    for (const Kitchen& kitchen : kitchens) offers.push_back(kitchen.offer);
+    return offers;
+}
+
 bool owned(const platform::SettingsStore& store, int kitchen) {
     if (kitchen == 0) return true;
     return exists(kitchen) && storedInRange(store, keys::KitchenOwned(kitchen), 0, 1) == 1;

@@ -4,8 +4,13 @@
 // nothing here touches the rules of a level.
 #pragma once
 
+#include "platform/audio/audio_clip.hpp"
+#include "platform/math.hpp"
+
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace platform {
 class SettingsStore;
@@ -21,6 +26,18 @@ struct Offer {
     int opensAtLevel = 0;
     int price = 0;
 };
+
+// A kitchen as scene data gives it: its offer and its look.
+struct Kitchen {
+    std::string name;  // on the KITCHENS panel and the announcement
+    Offer offer;
+    std::string background, counter;  // pictures of the dining room and the counter front
+    platform::audio::AudioClip tune;  // the music while a level is played there
+    platform::Color colour;           // the level grid's tiles of the levels from its own on
+    std::vector<std::string> customers;  // character pictures that join the pool there
+};
+
+std::vector<Offer> offersOf(std::span<const Kitchen> kitchens);
 
 enum class Purchase { Bought, AlreadyOwned, NotOpenYet, NotEnoughCoins, NoSuchKitchen };
 
