@@ -60,7 +60,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check([](const std::string& name) { return bot::paceNamed(name) ? std::string() : "expected quick, person or slow"; })
         ->needs(autoplay);
     bool noUpgrades = false;
-    cli.add_flag("--bot-no-upgrades", noUpgrades, "the bot buys no kitchen upgrades")->needs(autoplay);
+    cli.add_flag("--bot-no-upgrades", noUpgrades, "the bot buys no kitchen upgrades and no kitchens")->needs(autoplay);
+    cli.add_option("--kitchen", options.kitchen, "play in kitchen N (1 the first, 5 the last), whatever the progress owns")
+        ->check(CLI::Range(1, 5));
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit")->check(checkPath);
     cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock")->check(checkPath);
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit")->check(checkPath);

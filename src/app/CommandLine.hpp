@@ -21,7 +21,8 @@ struct Options {
     std::optional<int> level;       // start straight in this level (1 to 50)
     bool autoplay = false;          // the bot plays, through touches
     std::string botPace = "quick";  // quick, person or slow: the bot's think time and finger
-    bool botBuysUpgrades = true;
+    bool botBuysUpgrades = true;    // and kitchens
+    std::optional<int> kitchen;     // play in this kitchen (1 the first to 5), owned or not, stored choice untouched
     struct LevelRange {
         int first = 1, last = 1;
         int count() const { return last - first + 1; }

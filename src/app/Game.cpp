@@ -10,6 +10,7 @@
 #include "platform/log.hpp"
 #include "platform/output_file.hpp"
 #include "platform/settings_store.hpp"
+#include "state/Kitchens.hpp"
 #include "platform/ui/touch_router.hpp"
 #include "scene/MenuPanels.hpp"
 #include "scene/Scenes.hpp"
@@ -52,6 +53,7 @@ Game::Game(const Options& options) : options_(options) {
     if (!options_.replay.empty()) takeReplay();
     engine_ = std::make_unique<platform::Engine>(options_.seed);
     resetGameWideState();  // nothing of a game before this one, in this process, carries over
+    if (options_.kitchen) kitchens::runKitchen = *options_.kitchen - 1;
     if (options_.monkey) monkey_ = std::make_unique<bot::Monkey>(options_.seed, *options_.monkey);
     if (!options.autoplay) return;
     bot_ = std::make_unique<bot::AutoPlayer>(options.seed, bot::paceNamed(options.botPace).value_or(bot::kQuickPace));

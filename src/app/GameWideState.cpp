@@ -17,6 +17,7 @@
 #include "platform/ad_service.hpp"
 #include "platform/device_clock.hpp"
 #include "state/GameManager.hpp"
+#include "state/Kitchens.hpp"
 
 namespace tamborly::app {
 
@@ -44,6 +45,8 @@ void resetGameWideState() {
 
     // What the menus count over a run.
     kitchenPanel::coinsSpentOnUpgrades = 0;
+    kitchens::coinsSpentOnKitchens = 0;
+    kitchens::runKitchen = {};
     LevelCompletePanel::creditedLevel = {};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/output_file.hpp"
 #include "platform/settings_store.hpp"
 #include "state/GameManager.hpp"
+#include "state/Kitchens.hpp"
 
 namespace tamborly::app {
 
@@ -31,7 +32,9 @@ void RunReport::onStateChanged(platform::Engine& engine, GameState state) {
         level.seconds = now - level.startedAt;
         level.figures = counters(level.level);
         level.figures["coinsSpent"] = kitchenPanel::coinsSpentOnUpgrades - spentBefore_;
+        level.figures["coinsSpentOnKitchens"] = kitchens::coinsSpentOnKitchens - spentOnKitchensBefore_;
         spentBefore_ = kitchenPanel::coinsSpentOnUpgrades;
+        spentOnKitchensBefore_ = kitchens::coinsSpentOnKitchens;
         ++levelsEnded_;
         return;
     }
@@ -61,6 +64,7 @@ nlohmann::json RunReport::toJson(platform::Engine& engine) const {
         if (!level.ended) {
             entry["won"] = false;
             entry["coinsSpent"] = kitchenPanel::coinsSpentOnUpgrades - spentBefore_;
+            entry["coinsSpentOnKitchens"] = kitchens::coinsSpentOnKitchens - spentOnKitchensBefore_;
         }
         entry["seconds"] = level.ended ? level.seconds : engine.time().time - level.startedAt;
         levels.push_back(entry);

@@ -39,6 +39,7 @@ private:
     std::vector<Level> levels_;
     int levelsEnded_ = 0;
     long long spentBefore_ = 0;  // coins spent on upgrades up to the previous level's end
+    long long spentOnKitchensBefore_ = 0;  // coins spent on kitchens up to the previous level's end
     bool listening_ = false;
 };
 

@@ -65,6 +65,12 @@ void SoundManager::setMusic(const AudioClip& clip) {
 }
 
 void SoundManager::PlayMenuBackgroundSound() { setMusic(menuBGSound); }
+
+void SoundManager::playMusic(const AudioClip& clip) {
+    setMusic(clip);
+    AudioSource* main = mainSource();
+    if (clip && main && !main->isPlaying()) main->play();
+}
 void SoundManager::PlayBackgroundSound() { setMusic(gameBGSound); }
 void SoundManager::PlayEndGameSound() { setMusic(endGameBGSound); }
 

@@ -128,6 +128,9 @@ public:
     // ---- music and muting ----
     // The three music choices only exchange the main source's clip; they start nothing.
     void PlayMenuBackgroundSound();
+    // Makes `clip` the music and keeps the music going (the three above only exchange the
+    // clip, which stops what played): a screen whose music differs from the last one's.
+    void playMusic(const AudioClip& clip);
     void PlayBackgroundSound();
     void PlayEndGameSound();
     void PlayCreamApplySound();

@@ -51,6 +51,11 @@ void Customer::sendToDriver(std::string_view method, std::string_view text) {
     if (SceneObject* driver = cutomerHandler1.get()) engine().sendUpwards(*driver, method, {text});
 }
 
+bool Customer::isLadyPicture(const std::string& pictureName) {
+    const int number = characterNumberOf(pictureName);
+    return number == kLadyCharacter || number == kSurferCharacter;
+}
+
 void Customer::onCreate() {
     iscustomerLady = false;
     isPlayedAngerySOund = false;
@@ -61,7 +66,7 @@ void Customer::onCreate() {
     const Widget* character = characterWidget();
     const std::string picture = character ? character->pictureName : std::string();
     characterNumber = characterNumberOf(picture);
-    iscustomerLady = picture == std::to_string(kLadyCharacter);
+    iscustomerLady = isLadyPicture(picture);
     invoke("waitingSound", 0.5f);
 }
 

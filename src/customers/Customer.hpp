@@ -29,6 +29,9 @@ public:
     static constexpr float kPatienceStep = 0.003f;    // fill amount lost per step
     static constexpr float kTimedOutBelow = 0.001f;   // a bar below this has run out
     static constexpr int kLadyCharacter = 5;
+    static constexpr int kSurferCharacter = 9;  // the seaside's customer, a lady too
+    // Whether the character a picture shows speaks with the lady's voice.
+    static bool isLadyPicture(const std::string& pictureName);
     static constexpr float kServedRefill = 0.1f;      // patience given back per item of a partial serve
     static constexpr float kTipAbove = 0.5f;          // patience left that earns a tip
 

@@ -29,7 +29,7 @@ void OrderListITem::onStart() {
     SceneObject* character = &object();
     for (int up = 0; up < 3 && character; ++up) character = character->parent();
     const auto* picture = character ? character->getComponent<platform::ui::Widget>() : nullptr;
-    isLadyCustomer = picture && picture->pictureName == std::to_string(Customer::kLadyCharacter);
+    isLadyCustomer = picture && Customer::isLadyPicture(picture->pictureName);
 }
 
 bool OrderListITem::levelEnded() {

@@ -36,7 +36,7 @@ void MainMenuPanel::onCreate() {
     GamePlay::gamestart = false;  // the pause key is off until a level starts
     if (auto* restore = restoreButton.get()) restore->setActive(false);
     isAlreadyIn = false;
-    if (auto* sound = SoundManager::Instance()) sound->PlayMenuBackgroundSound();
+    if (auto* sound = SoundManager::Instance()) sound->playMusic(sound->menuBGSound);  // back from a kitchen with a tune of its own
     invoke("hoverInSound", hoverInDelay);
     if (auto* label = levelLabel.get()) label->text = "LEVEL " + std::to_string(SelectionScreen::levelToPlay(engine().store()));
     shownBalance_ = CoinBalance::read(engine().store(), keys::TotalPlayerCoins);

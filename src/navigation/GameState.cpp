@@ -16,6 +16,7 @@ std::string_view stateName(GameState state) {
         case GameState::unlockKitchenItems: return "unlockKitchenItems";
         case GameState::GamePlay: return "GamePlay";
         case GameState::StoreCongratulations: return "StoreCongratulations";
+        case GameState::Kitchens: return "Kitchens";
     }
     return "unknown";
 }

@@ -17,6 +17,7 @@ enum class GameState : int {
     unlockKitchenItems = 8,
     GamePlay = 9,
     StoreCongratulations = 10,
+    Kitchens = 11,  // the places to cook: bought, chosen, still to open
 };
 
 std::string_view stateName(GameState state);

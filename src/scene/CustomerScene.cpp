@@ -72,7 +72,8 @@ constexpr std::array<float, 50> kStayingTimes{
 constexpr CustomerHandler::toppingUnlockLevels kToppingsFromLevel{.salad = 8, .tomato = 26, .ketchup = 16};
 constexpr std::size_t kMenuBoardPlaces = 7;  // every dish that can be on the menu at once
 
-constexpr int kCharacters = 9;  // pictures "0" .. "8"; 5 is the lady
+constexpr int kCharacters = 13;  // pictures "0" .. "12"; 5 and 9 are ladies
+constexpr int kEveryKitchensCharacters = 9;  // "0" .. "8"; the others come in their kitchens (KitchenCatalogue)
 constexpr float kEntryX = 800;  // canvas px: just off either side of the screen
 
 using namespace depths::customers;
@@ -462,7 +463,7 @@ void addCustomers(SceneObject& panel) {
     handler.toppingsFromLevel = kToppingsFromLevel;
     menuBoard(driver, handler);
     handler.customeTextureBackUp = characterPictures("");
-    handler.customerTexture = handler.customeTextureBackUp;
+    handler.customerTexture.assign(handler.customeTextureBackUp.begin(), handler.customeTextureBackUp.begin() + kEveryKitchensCharacters);
     goalPopup(driver, handler);
     gauges(panel, handler);
     payment(panel, driver, handler);

@@ -2,7 +2,7 @@
 // greater depth is drawn over, and touched before, one of lesser depth, so each screen keeps
 // to its band and a popup covers and shields whatever lies under it:
 //   kitchen and customers  -30 to 40    the goal popup  100    the store's popups  200
-//   results and upgrades   300          pause menu      500    options popup       520
+//   results and upgrades   300          kitchens        320    pause menu  500    options popup 520
 //   adverts                800 on
 // Items on the counter keep their resting depths with their classes (kitchen/*.hpp,
 // kRestingDepth, 7 to 13) and rise to kitchen::kHeldDepth (20) while held.
@@ -75,6 +75,7 @@ namespace menus {
 inline constexpr int kMenuDepth = 0;
 inline constexpr int kStripDepth = 40;
 inline constexpr int kPopupDepth = 300;  // results, upgrades
+inline constexpr int kKitchensDepth = 320;  // the kitchens, over the upgrades they are opened from
 inline constexpr int kPauseDepth = 500;
 inline constexpr int kConfirmDepth = 510;  // the question before a level is left
 inline constexpr int kOptionsDepth = 520;
@@ -97,6 +98,7 @@ static_assert(tamborly::kitchen::kHeldDepth + 3 < guide::kPlate && guide::kHand 
 static_assert(tamborly::kitchen::kHeldDepth < kitchen::kPopup, "the kitchen's popups cover an item held");
 static_assert(kitchen::kHud < customers::kCoinCounter && customers::kCoinCounter < customers::kCoinEffect, "coins fly over the HUD");
 static_assert(customers::kGoalPanel < store::kPopup && store::kText < menus::kPopupDepth, "each popup band lies over the last");
+static_assert(menus::kPopupDepth + 5 < menus::kKitchensDepth && menus::kKitchensDepth + 8 < menus::kPauseDepth, "the kitchens cover the upgrades, pause covers them");
 static_assert(menus::kPopupDepth + 5 < menus::kPauseDepth && menus::kPauseDepth + 4 < menus::kOptionsDepth, "pause covers results, options cover pause");
 static_assert(menus::kPauseDepth + 4 < menus::kConfirmDepth && menus::kConfirmDepth + 5 < menus::kOptionsDepth, "the question covers the pause menu");
 static_assert(menus::kOptionsDepth + 4 < ads::kBanner, "adverts cover everything");

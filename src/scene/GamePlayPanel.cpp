@@ -3,6 +3,8 @@
 // and the counter's TableItems are wired to them here.
 #include "scene/GamePlayPanel.hpp"
 
+#include "customers/CustomerHandler.hpp"
+#include "customers/KitchenLook.hpp"
 #include "kitchen/DustBin.hpp"
 #include "kitchen/GamePlay.hpp"
 #include "kitchen/Heater.hpp"
@@ -23,6 +25,7 @@
 #include "scene/CustomerScene.hpp"
 #include "scene/DrawDepths.hpp"
 #include "scene/GuideScene.hpp"
+#include "scene/KitchenCatalogue.hpp"
 #include "scene/KitchenItems.hpp"
 #include "scene/KitchenLayout.hpp"
 #include "scene/SceneParts.hpp"
@@ -276,11 +279,14 @@ void buildGamePlay(SceneObject& panel) {
     // First on the panel: its creation step loads the equipment before anything starts.
     auto& gamePlay = panel.addComponent<GamePlay>();
     equipmentPictures(gamePlay);
-    picture(child(panel, "Background"), "kitchen_background", kBackground);
+    auto& look = panel.addComponent<KitchenLook>();
+    const auto catalogue = kitchenCatalogue();
+    look.kitchens.assign(catalogue.begin(), catalogue.end());
+    look.background = picture(child(panel, "Background"), "kitchen_background", kBackground);
     SceneObject& slots = child(panel, "CustomerSlots");
     int index = 0;
     for (const Vec3& at : layout::customerSlots) child(slots, "Slot" + std::to_string(index++), at);
-    picture(child(panel, "Counter", layout::counter), "counter", kCounter);
+    look.counter = picture(child(panel, "Counter", layout::counter), "counter", kCounter);
     SceneObject& kitchen = child(panel, "Kitchen");
     stations(kitchen, gamePlay);
     SceneObject& machine = friesMachine(kitchen);
@@ -290,6 +296,7 @@ void buildGamePlay(SceneObject& panel) {
     dustBin(kitchen);
     gauges(panel);
     addCustomers(panel);
+    look.customers = panel.findChild("CustomerHandler")->getComponent<CustomerHandler>();
     addFirstLevelGuide(panel, {*kitchen.findChild("BurgerButton"), *kitchen.findChild("UnDoneMeatButton"), *kitchen.findChild("DustBin"),
                                *kitchen.findChild("TableItems")});
 }

@@ -16,6 +16,7 @@ PanelTemplate mainMenuPanel();
 PanelTemplate selectionScreenPanel();
 PanelTemplate levelCompletePanel();     // a popup over the ended level
 PanelTemplate kitchenUpgradesPanel();   // a popup over the running level
+PanelTemplate kitchensPanel();          // a popup over the main menu or the upgrades
 
 // The pause key and the (hidden) pause menu with its options popup; goes under the object
 // tagged "Camera", after the sound manager exists (the option sliders drive its sources).

@@ -14,6 +14,7 @@ std::vector<PanelTemplate> gamePanels() {
         {GameState::GamePlay, false, gamePlayPanel()},
         levelCompletePanel(),
         kitchenUpgradesPanel(),
+        kitchensPanel(),
         storePanel(),
         storeCongratulationsPanel(),
         rateUsPanel(),

@@ -148,6 +148,9 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     tap("MainMenuPanel", "FeedbackButton");
     picture("rate-us");
     tap("RateUs", "NotNowButton");
+    tap("MainMenuPanel", "KitchensButton");
+    picture("kitchens");
+    tap("KitchensPanel", "CloseButton");
 
     tap("MainMenuPanel", "PlayButton");
     picture("level-grid");
@@ -156,6 +159,9 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     picture("level-kitchen");
     tap("Hud", "UpgradesButton");
     picture("upgrades");
+    tap("kitchenPanel", "KitchensButton");
+    picture("kitchens-over-level");
+    tap("KitchensPanel", "CloseButton");
     tap("kitchenPanel", "CloseButton");
     engine().input().pressKey(platform::Key::Back);  // the pause menu is the back key's
     seconds(0.6);

@@ -110,6 +110,7 @@ void buildKitchenUpgrades(SceneObject& panel) {
     popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, "KITCHEN UPGRADES", d);
     shop.totalEarnedLabel = coinPlate(panel, {-380, 240, 0}, d + 3);
     button(panel, "CloseButton", {505, 285, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.7f).addComponent<platform::ui::BackButton>();
+    menus::kitchensButton(panel, {390, 262, 0}, d + 4, 0.75f);  // 90 px: a thumb's target
     columnHeadings(panel, 218);
     float y = 170;
     for (const UpgradeRow& row : kUpgradeRows) {

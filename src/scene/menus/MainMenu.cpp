@@ -48,6 +48,7 @@ void buildMainMenu(SceneObject& panel) {
     menu.totalEarnedLabel = menus::coinPlate(panel, {-500, 300, 0}, d + 2);
     button(panel, "DailyBonusButton", {-540, -280, 0}, "button_daily_bonus", d + 2, to(panel, "OnDailyBonus"));
     button(panel, "StoreButton", {-400, -280, 0}, "button_store", d + 2, to(panel, "OnStoreButton"));
+    menus::kitchensButton(panel, {-260, -280, 0}, d + 2);
     button(panel, "FeedbackButton", {400, -280, 0}, "button_rate", d + 2, to(panel, "OnClickFeedBack"));
 
     // Hidden until GameManager.moreGamesAvailable makes it live.

@@ -1,6 +1,8 @@
 // MenuParts.cpp - the menu screens' building blocks.
 #include "scene/menus/MenuParts.hpp"
 
+#include "menus/KitchensPanel.hpp"
+
 namespace tamborly::scenes::menus {
 
 using platform::Ref;
@@ -35,6 +37,13 @@ Label& popupFrame(SceneObject& panel, const char* frame, Vec3 at, Vec3 size, flo
     back.height = size.y;
     pictureChild(panel, "Ribbon", {0, ribbonY, 0}, "ribbon", depth + 2, 1.25f);  // room for "LEVEL 50 COMPLETED"
     return label(panel, "Title", {0, ribbonY + 8, 0}, std::move(title), 34, depth + 3, kLight);
+}
+
+SceneObject& kitchensButton(SceneObject& parent, Vec3 at, int depth, float scale) {
+    SceneObject& made = parts::child(parent, "KitchensButton", at);
+    made.addComponent<KitchensButton>();
+    parts::picture(made, "button_kitchens", depth, scale);
+    return parts::makeButton(made, to(made, "OpenKitchens"));
 }
 
 Label& coinPlate(SceneObject& parent, Vec3 at, int depth) {

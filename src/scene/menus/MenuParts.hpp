@@ -25,6 +25,9 @@ platform::ui::Handler to(platform::SceneObject& target, std::string method);
 platform::ui::Label& popupFrame(platform::SceneObject& panel, const char* frame, platform::Vec3 at, platform::Vec3 size, float ribbonY,
                                 std::string title, int depth);
 
+// The round button that opens the KITCHENS popup.
+platform::SceneObject& kitchensButton(platform::SceneObject& parent, platform::Vec3 at, int depth, float scale = 1);
+
 // A coin total on its plate; returns the label.
 platform::ui::Label& coinPlate(platform::SceneObject& parent, platform::Vec3 at, int depth);
 
