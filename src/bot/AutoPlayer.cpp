@@ -54,6 +54,7 @@ std::optional<Gesture> AutoPlayer::decide(platform::Engine& engine, double now) 
     if (auto g = closeAdvertOrPopup(engine)) return g;
     if (auto g = leaveResults(engine, now)) return g;
     if (resultsSeenAt_ >= 0) return std::nullopt;  // still reading them
+    if (auto g = shopKitchens(engine)) return g;
     if (auto g = shop(engine)) return g;
     if (auto g = tap(reachable(engine, "MainMenuPanel", "PlayButton"))) return g;
     return pickLevel(engine);
@@ -64,7 +65,7 @@ std::optional<Gesture> AutoPlayer::closeAdvertOrPopup(platform::Engine& engine) 
     if (auto g = tap(reachable(engine, "AdRewardedVideo", "SkipButton"))) return g;
     if (auto g = tap(reachable(engine, "LeaveLevelPopup", "StayButton"))) return g;  // the bot never gives a level up
     if (auto g = tap(reachable(engine, "PauseMenu", "ResumeButton"))) return g;
-    static constexpr std::array<std::string_view, 4> popups{"DailyBonus", "StoreCongratulations", "RateUs", "Store"};
+    static constexpr std::array<std::string_view, 5> popups{"DailyBonus", "StoreCongratulations", "RateUs", "Store", "NewKitchenPopup"};
     static constexpr std::array<std::string_view, 3> dismissals{"OkButton", "NotNowButton", "CloseButton"};
     for (std::string_view popup : popups) {
         for (std::string_view button : dismissals) {
@@ -101,6 +102,25 @@ std::optional<Gesture> AutoPlayer::shop(platform::Engine& engine) {
         if (!room) continue;
         if (auto g = tap(seenIfReachable(engine, *object))) return g;
     }
+    if (!kitchensLooked_) {
+        kitchensLooked_ = true;
+        if (auto g = tap(reachable(engine, "kitchenPanel", "KitchensButton"))) return g;
+    }
+    return tap(close);
+}
+
+// After the upgrades: a kitchen it can afford (a green BUY), one a level, then back.
+std::optional<Gesture> AutoPlayer::shopKitchens(platform::Engine& engine) {
+    const auto close = reachable(engine, "KitchensPanel", "CloseButton");
+    if (!close) return std::nullopt;
+    if (!buysUpgrades || kitchenBought_) return tap(close);
+    for (const auto& object : engine.objects()) {
+        if (object->name != "Action" || pictureOf(*object) != "button_wide_green" || !isUnder(*object, "KitchensPanel")) continue;
+        if (auto g = tap(seenIfReachable(engine, *object))) {
+            kitchenBought_ = true;
+            return g;
+        }
+    }
     return tap(close);
 }
 
@@ -135,6 +155,8 @@ std::optional<Gesture> AutoPlayer::pickLevel(platform::Engine& engine) {
     if (seen->at.y >= kGridLow && seen->at.y <= kGridHigh) {
         if (auto g = tap(seenIfReachable(engine, *chosen))) {
             shopped_ = false;
+            kitchensLooked_ = false;
+            kitchenBought_ = false;
             return g;
         }
     }

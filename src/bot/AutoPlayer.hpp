@@ -1,9 +1,9 @@
 // AutoPlayer.hpp - the autoplay bot: a player who looks at the screen, thinks a moment and
 // uses one finger. Through the menus it goes main menu -> level grid -> the level it is asked
 // for -> results -> grid, closes adverts and popups as a person would, buys the kitchen
-// upgrades it can afford when a level starts, and in the level cooks and serves (Cook). It
-// acts only through pointer events at its pace; its pauses come from its own generator, so a
-// headless run with one seed plays the same every time.
+// upgrades it can afford when a level starts, then a kitchen it can afford, and in the level
+// cooks and serves (Cook). It acts only through pointer events at its pace; its pauses come
+// from its own generator, so a headless run with one seed plays the same every time.
 #pragma once
 
 #include "bot/Cook.hpp"
@@ -29,7 +29,8 @@ public:
 
     // The level to pick on the grid; none: the one after the last level played.
     std::optional<int> wantedLevel;
-    // False: the kitchen stays as it is, to measure what the upgrades are worth.
+    // False: the kitchen stays as it is, to measure what the upgrades are worth (no kitchen is
+    // bought either).
     bool buysUpgrades = true;
 
     // Once per frame, before the engine runs it.
@@ -42,6 +43,7 @@ private:
     std::optional<Gesture> closeAdvertOrPopup(platform::Engine& engine) const;
     std::optional<Gesture> leaveResults(platform::Engine& engine, double now);
     std::optional<Gesture> shop(platform::Engine& engine);
+    std::optional<Gesture> shopKitchens(platform::Engine& engine);
     std::optional<Gesture> pickLevel(platform::Engine& engine);
     std::optional<Gesture> playLevel(const KitchenSight& sight, double now);
 
@@ -51,6 +53,8 @@ private:
     platform::Random random_;
     double readyAt_ = 0;
     bool shopped_ = false;          // this level's upgrades were looked at
+    bool kitchensLooked_ = false;   // and the kitchens from them
+    bool kitchenBought_ = false;    // one kitchen a level at most
     double resultsSeenAt_ = -1;     // unscaled s; <0 while no results are shown
     bool foundLocked_ = false;
 };

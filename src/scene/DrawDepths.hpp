@@ -75,6 +75,7 @@ namespace menus {
 inline constexpr int kMenuDepth = 0;
 inline constexpr int kStripDepth = 40;
 inline constexpr int kPopupDepth = 300;  // results, upgrades
+inline constexpr int kAnnouncementDepth = 310;  // "A new kitchen!" over the results
 inline constexpr int kKitchensDepth = 320;  // the kitchens, over the upgrades they are opened from
 inline constexpr int kPauseDepth = 500;
 inline constexpr int kConfirmDepth = 510;  // the question before a level is left
@@ -98,6 +99,7 @@ static_assert(tamborly::kitchen::kHeldDepth + 3 < guide::kPlate && guide::kHand 
 static_assert(tamborly::kitchen::kHeldDepth < kitchen::kPopup, "the kitchen's popups cover an item held");
 static_assert(kitchen::kHud < customers::kCoinCounter && customers::kCoinCounter < customers::kCoinEffect, "coins fly over the HUD");
 static_assert(customers::kGoalPanel < store::kPopup && store::kText < menus::kPopupDepth, "each popup band lies over the last");
+static_assert(menus::kPopupDepth + 5 < menus::kAnnouncementDepth && menus::kAnnouncementDepth + 5 < menus::kKitchensDepth, "the news covers the results");
 static_assert(menus::kPopupDepth + 5 < menus::kKitchensDepth && menus::kKitchensDepth + 8 < menus::kPauseDepth, "the kitchens cover the upgrades, pause covers them");
 static_assert(menus::kPopupDepth + 5 < menus::kPauseDepth && menus::kPauseDepth + 4 < menus::kOptionsDepth, "pause covers results, options cover pause");
 static_assert(menus::kPauseDepth + 4 < menus::kConfirmDepth && menus::kConfirmDepth + 5 < menus::kOptionsDepth, "the question covers the pause menu");

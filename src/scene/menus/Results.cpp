@@ -4,7 +4,9 @@
 #include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
+#include "menus/KitchenAnnouncement.hpp"
 #include "menus/LevelCompletePanel.hpp"
+#include "scene/KitchenCatalogue.hpp"
 #include "platform/ui/particle_emitter.hpp"
 
 #include <array>
@@ -27,6 +29,25 @@ using menus::to;
 using menus::popupFrame;
 using menus::kInk;
 using depths::menus::kPopupDepth;
+using depths::menus::kAnnouncementDepth;
+
+// The news of a kitchen opened, hidden until there is some: its picture and name.
+void kitchenNews(SceneObject& panel) {
+    auto& news = panel.addComponent<KitchenAnnouncement>();
+    const auto catalogue = kitchenCatalogue();
+    news.kitchens.assign(catalogue.begin(), catalogue.end());
+    constexpr int d = kAnnouncementDepth;
+    SceneObject& popup = child(panel, "NewKitchenPopup");
+    popupFrame(popup, "panel_small", {0, -10, 0}, {620, 470, 0}, 200, "A NEW KITCHEN!", d);
+    SceneObject& look = child(popup, "Picture", {0, 40, 0});
+    news.picture = parts::picture(look, "kitchen_background", d + 3);
+    news.picture->width = 448;
+    news.picture->height = 252;
+    news.name = label(popup, "Name", {0, -122, 0}, "", 34, d + 3, kInk);
+    button(popup, "OkButton", {0, -200, 0}, "button_ok", d + 4, to(panel, "onClickOk"), 0.8f);
+    popup.setActive(false);
+    news.popup = popup;
+}
 
 void buildLevelComplete(SceneObject& panel) {
     auto& results = panel.addComponent<LevelCompletePanel>();
@@ -74,6 +95,7 @@ void buildLevelComplete(SceneObject& panel) {
     button(panel, "MainMenuButton", {-170, -275, 0}, "button_home", d + 5, to(panel, "onClickMainMenuButton"), 0.9f);
     button(panel, "RestartButton", {0, -275, 0}, "button_restart", d + 5, to(panel, "onClickRestartButton"), 0.9f);
     button(panel, "NextButton", {170, -275, 0}, "button_next", d + 5, to(panel, "onClickNextButton"), 0.9f);
+    kitchenNews(panel);
 }
 
 }  // namespace
