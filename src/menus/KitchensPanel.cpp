@@ -2,6 +2,7 @@
 #include "menus/KitchensPanel.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "menus/Messages.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
@@ -92,7 +93,7 @@ void KitchensPanel::onClickKitchen(platform::SceneObject& obj) {
         return;
     }
     show();
-    engine().broadcast("ShowKitchen");  // a level under this popup dresses at once
+    engine().broadcast(messages::menus::ShowKitchen);  // a level under this popup dresses at once
 }
 
 // Too few coins, or not open yet: the card shakes and clicks.

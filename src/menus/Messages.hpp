@@ -5,5 +5,6 @@
 
 namespace tamborly::messages::menus {
 using platform::Call;
-inline constexpr Call TakeUpgrades{"TakeUpgrades"};  // the level under the upgrades popup opens what was bought
+inline constexpr Call TakeUpgrades{"TakeUpgrades"};
+inline constexpr Call ShowKitchen{"ShowKitchen"};  // the level under the kitchens popup dresses as the one chosen  // the level under the upgrades popup opens what was bought
 }  // namespace tamborly::messages::menus

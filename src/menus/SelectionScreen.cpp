@@ -115,6 +115,7 @@ void SelectionScreen::DefineLevelLockStatus() {
 }
 
 void SelectionScreen::paint(platform::SceneObject& button, int index) {
+    paintKitchenColour(button, index + 1);
     if (platform::SceneObject* number = button.child(2)) {
         if (auto* label = number->getComponent<platform::ui::Label>()) label->text = std::to_string(index + 1);
     }
@@ -129,6 +130,15 @@ void SelectionScreen::paint(platform::SceneObject& button, int index) {
     if (!starHolder) return;
     const int stars = storedStars(index);
     for (int k = 0; k < stars; ++k) setPicture(starHolder->child(static_cast<std::size_t>(k)), filledStar[static_cast<std::size_t>(k)]);
+}
+
+void SelectionScreen::paintKitchenColour(platform::SceneObject& button, int level) {
+    platform::SceneObject* backing = button.findChild("KitchenColour");
+    auto* widget = backing ? backing->getComponent<platform::ui::Widget>() : nullptr;
+    if (!widget) return;
+    for (const kitchens::Kitchen& kitchen : kitchens) {
+        if (kitchen.offer.opensAtLevel <= level) widget->color = kitchen.colour;
+    }
 }
 
 void SelectionScreen::OnLevelButtonClick(platform::SceneObject& obj) {

@@ -5,6 +5,7 @@
 // Level numbers count from 1; the stored per-level keys from 0.
 #pragma once
 
+#include "state/Kitchens.hpp"
 #include "navigation/BasePanel.hpp"
 #include "platform/engine.hpp"
 #include "platform/ref.hpp"
@@ -34,6 +35,9 @@ public:
     platform::Ref<platform::ui::Slider> slider;
     int itemNumber = 0;
     platform::Ref<platform::ui::Label> lockedHint;  // on a plate of its own, shown for a moment
+    // A tile's backing ("KitchenColour") takes the colour of the kitchen its level is played
+    // towards: the newest whose opening level is not above it.
+    std::vector<kitchens::Kitchen> kitchens;
 
     static constexpr float buttonScale = 0.8f;  // a level button's resting scale
     static constexpr double kLockedHintSeconds = 2.5;  // real time the locked tile's line stays
@@ -65,6 +69,7 @@ private:
     void addRow();
     void scrollTowardsHighestUnlocked();
     void paint(platform::SceneObject& button, int index);
+    void paintKitchenColour(platform::SceneObject& button, int level);
     void refuseLocked(platform::SceneObject& tile);
     int lockStatus(int index) const;
     int storedStars(int index) const;

@@ -1,4 +1,6 @@
 // The tamborly program as a player or a script runs it: flags, exit status, the store file.
+#include "program_run.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -17,23 +19,9 @@
 
 namespace {
 
-struct ProgramRun {
-    int status;
-    std::string output;  // stdout and stderr
-};
+using programs::ProgramRun;
 
-// Test-only: the arguments are fixed text written by the tests themselves. `shell` runs
-// first, in the shell that starts the program (limits, signals).
-ProgramRun tamborly(const std::string& arguments, const std::string& shell = {}) {
-    const std::string command = shell + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 100 '" + std::string(TAMBORLY_TAMBORLY_EXE) + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int raw = pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
-}
+ProgramRun tamborly(const std::string& arguments, const std::string& shell = {}) { return programs::run(arguments, shell); }
 
 class ProgramTest : public ::testing::Test {
 protected:

@@ -41,7 +41,7 @@ inline void buildMenuScene(platform::Engine& engine) {
     navigation.tag = "GameNavigationController";
     navigation.addComponent<GameNavigationController>().panels = {
         scenes::mainMenuPanel(),          scenes::selectionScreenPanel(),   {GameState::GamePlay, false, scenes::gamePlayPanel()},
-        scenes::levelCompletePanel(),     scenes::kitchenUpgradesPanel(),   scenes::storePanel(),
+        scenes::levelCompletePanel(),     scenes::kitchenUpgradesPanel(),   scenes::kitchensPanel(),          scenes::storePanel(),
         scenes::rateUsPanel(),            scenes::dailyBonusPanel()};
 }
 

@@ -2,6 +2,7 @@
 // between a header (title, coin total, close) and a footer (home, next).
 #include "scene/MenuPanels.hpp"
 #include "scene/DrawDepths.hpp"
+#include "scene/KitchenCatalogue.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/SelectionScreen.hpp"
@@ -66,6 +67,7 @@ platform::Template gridButton(Ref<SceneObject> panel) {
                 child(tile, "Spacer3");
                 SceneObject& stars = child(tile, "Stars", {0, -52, 0});
                 for (int k = 0; k < 3; ++k) pictureChild(stars, "Star" + std::to_string(k), {(k - 1) * 34.0f, 0, 0}, "level_star_empty", d + 2);
+                pictureChild(tile, "KitchenColour", {0, -4, 0}, "tile_backing", d - 1);  // the kitchen ahead, behind the tile
             }};
 }
 
@@ -116,6 +118,8 @@ void buildSelectionScreen(SceneObject& panel) {
     grid.levelBGDisabled = "level_button_disabled";
     grid.playButtonEnabled = "level_play_enabled";
     grid.playButtonDisabled = "level_play_disabled";
+    const auto catalogue = kitchenCatalogue();
+    grid.kitchens.assign(catalogue.begin(), catalogue.end());
     grid.filledStar = {"level_star_filled", "level_star_filled", "level_star_filled"};
 }
 
