@@ -137,6 +137,7 @@ TEST_F(SpawningTest, TheIntervalStopsAtOneSecondAndAnEmptyPoolSkipsACustomer) {
 
 TEST_F(SpawningTest, CharactersOnScreenAreNeverSharedAndReturnWhenTheirCustomerGoes) {
     CustomerHandler& driver = openLevel(50);  // short patience: many customers come and go
+    const std::vector<std::string> kitchensCharacters = driver.customerTexture;  // before the first comes
     std::map<std::string, int> everShown;
     bool allDistinct = true, poolAndShownAreEveryCharacter = true;
     runner.runUntil([&] {
@@ -148,13 +149,14 @@ TEST_F(SpawningTest, CharactersOnScreenAreNeverSharedAndReturnWhenTheirCustomerG
         }
         allDistinct = allDistinct && std::set<std::string>(shown.begin(), shown.end()).size() == shown.size();
         shown.insert(driver.customerTexture.begin(), driver.customerTexture.end());
-        poolAndShownAreEveryCharacter = poolAndShownAreEveryCharacter && shown == std::multiset<std::string>(driver.customeTextureBackUp.begin(), driver.customeTextureBackUp.end());
+        poolAndShownAreEveryCharacter = poolAndShownAreEveryCharacter && shown == std::multiset<std::string>(kitchensCharacters.begin(), kitchensCharacters.end());
         return false;
     }, 400);
     EXPECT_TRUE(allDistinct);
     EXPECT_TRUE(poolAndShownAreEveryCharacter);
     EXPECT_GE(manager().customerLost, 8) << "customers time out and free their slots";
-    EXPECT_EQ(everShown.size(), 9u) << "every character gets its turn";
+    EXPECT_EQ(everShown.size(), kitchensCharacters.size()) << "every character of the kitchen gets its turn";
+    EXPECT_EQ(kitchensCharacters.size(), 9u) << "the first kitchen's own";
 }
 
 TEST_F(SpawningTest, OnceTheLevelsCustomerCountHasPaidNobodyMoreComes) {
