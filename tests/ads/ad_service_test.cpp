@@ -280,7 +280,7 @@ TEST_F(AdServiceTest, InterstitialsAtLevelEndsAreCappedAsAFairNetworkCapsThem) {
         {8, true, "RestartButton", false, "the player starts the same level again"},
         {9, true, "NextButton", true, "a new level won, the first of the session"},
         {10, true, "NextButton", false, "100 s of play since the last"},
-        {11, true, "MainMenuButton", true, "200 s of play since the last"},
+        {12, true, "MainMenuButton", true, "200 s of play since the last"},  // not 11, whose win opens a kitchen and tells it over the results
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
