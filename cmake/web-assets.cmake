@@ -4,6 +4,8 @@
 #   OUT/assets/sounds     the built effects and music, encoded again for a download
 #   OUT/assets/voices     the built voice lines, encoded again at telephone quality
 #   OUT/fonts             the game's display face, cut down to the characters its sources hold
+#   OUT/later/sounds      each kitchen's music (music_*.ogg), left out of tamborly.data: the page
+#                         serves them from later/ and the game fetches one when it is first wanted
 #
 # Only what is missing or older than its source is redone, and staged files whose source is
 # gone are removed. STAMP is touched when anything changed, so the link runs again then only.
@@ -69,12 +71,22 @@ function(_stage_pictures)
   set(changed ${changed} PARENT_SCOPE)
 endfunction()
 
-# Every clip of one built folder through sox with the given options.
-function(_stage_clips kind)
-  set(folder "${OUT}/assets/${kind}")
-  file(MAKE_DIRECTORY "${folder}")
+# Clips fetched only when first wanted, so the first download stays small.
+set(later_clips "/music_[^/]*\\.ogg$")
+
+# Every clip of one built folder through sox with the given options, into FOLDER (the packed
+# assets or later/) as the clip is wanted at once or LATER.
+function(_stage_clips kind when)
   file(GLOB clips "${BUILT_ASSETS}/${kind}/*.ogg")
   list(FILTER clips EXCLUDE REGEX "\\.part\\.ogg$")  # a recipe half-way through
+  if(when STREQUAL "LATER")
+    set(folder "${OUT}/later/${kind}")
+    list(FILTER clips INCLUDE REGEX "${later_clips}")
+  else()
+    set(folder "${OUT}/assets/${kind}")
+    list(FILTER clips EXCLUDE REGEX "${later_clips}")
+  endif()
+  file(MAKE_DIRECTORY "${folder}")
   if(NOT clips)
     message(FATAL_ERROR "web-assets.cmake: no built ${kind} in ${BUILT_ASSETS}/${kind}")
   endif()
@@ -151,8 +163,9 @@ endfunction()
 _stage_pictures()
 # Effects and music at 22.05 kHz and Vorbis quality 0, all a phone's speaker gives back; the
 # voices are short synthetic speech, at a telephone's 8 kHz and quality -1.
-_stage_clips(sounds -r 22050 -C 0)
-_stage_clips(voices -r 8000 -C -1)
+_stage_clips(sounds AT_ONCE -r 22050 -C 0)
+_stage_clips(sounds LATER -r 22050 -C 0)
+_stage_clips(voices AT_ONCE -r 8000 -C -1)
 _stage_fonts()
 
 if(changed OR NOT EXISTS "${STAMP}")

@@ -3,6 +3,7 @@
 #   BUILD_DIR/tamborly.webmanifest, turn-phone.svg, icon.svg   copied from web/ and the art
 #   BUILD_DIR/icon-192.png, icon-512.png   the burger picture on the palette's orange, drawn
 #                                          with rsvg-convert (only when the picture changed)
+#   BUILD_DIR/later/  what the game fetches only when first wanted (each kitchen's music)
 #   BUILD_DIR/sw.js   the service worker, whose version is a hash of every file it keeps
 #
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DSVG_RENDERER=... -P cmake/web-offline.cmake
@@ -62,4 +63,10 @@ endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 16 TAMBORLY_BUILD_VERSION)
 list(JOIN quoted ", " TAMBORLY_OFFLINE_FILES)
+# Each kitchen's music, beside the page: fetched by the game when first wanted, and kept by the
+# worker from then on, not by the first visit.
+if(EXISTS "${BUILD_DIR}/web-assets/later")
+  file(COPY "${BUILD_DIR}/web-assets/later/" DESTINATION "${BUILD_DIR}/later")
+endif()
+
 configure_file("${SOURCE_DIR}/web/service-worker.js" "${BUILD_DIR}/sw.js" @ONLY)

@@ -26,10 +26,16 @@ self.addEventListener("activate", (event) => {
 });
 
 // The kept copy first: the page's address carries flags (?level=2), which name the same file.
+// What the game fetches from later/ (a kitchen's music, when first wanted) is kept as it
+// arrives, so a kitchen once played or bought plays offline too.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith((async () => {
     const cache = await caches.open(kCache);
-    return (await cache.match(event.request, { ignoreSearch: true })) ?? fetch(event.request);
+    const kept = await cache.match(event.request, { ignoreSearch: true });
+    if (kept) return kept;
+    const response = await fetch(event.request);
+    if (response.ok && new URL(event.request.url).pathname.includes("/later/")) await cache.put(event.request, response.clone());
+    return response;
   })());
 });

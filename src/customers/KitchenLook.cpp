@@ -3,6 +3,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "customers/CustomerHandler.hpp"
+#include "platform/assets.hpp"
 #include "platform/engine.hpp"
 #include "platform/log.hpp"
 
@@ -31,7 +32,14 @@ void KitchenLook::ShowKitchen() {
 void KitchenLook::dress(const kitchens::Kitchen& kitchen) {
     if (auto* wall = background.get()) wall->setPicture(kitchen.background);
     if (auto* front = counter.get()) front->setPicture(kitchen.counter);
-    if (auto* sound = SoundManager::Instance()) sound->playMusic(kitchen.tune);
+    comingTune_ = kitchen.tune;
+    update();
+}
+
+void KitchenLook::update() {
+    if (!comingTune_ || !platform::assets::ready(comingTune_.name)) return;
+    if (auto* sound = SoundManager::Instance()) sound->playMusic(comingTune_);
+    comingTune_ = {};
 }
 
 void KitchenLook::joinPool(const kitchens::Kitchen& kitchen) {

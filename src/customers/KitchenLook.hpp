@@ -25,6 +25,7 @@ public:
     platform::Ref<CustomerHandler> customers;
 
     void onCreate() override;
+    void update() override;  // the music of a kitchen still on its way, once it has come
     void ShowKitchen();
     int shownKitchen() const { return shown_; }
 
@@ -35,6 +36,7 @@ private:
     void joinPool(const kitchens::Kitchen& kitchen);
 
     int shown_ = -1;
+    platform::audio::AudioClip comingTune_;  // asked for, not here yet: the music goes on meanwhile
 };
 
 }  // namespace tamborly

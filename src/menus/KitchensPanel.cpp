@@ -4,6 +4,7 @@
 #include "audio/SoundManager.hpp"
 #include "menus/Messages.hpp"
 #include "navigation/GameNavigationController.hpp"
+#include "platform/assets.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/ui/jolt.hpp"
@@ -87,6 +88,7 @@ void KitchensPanel::onClickKitchen(platform::SceneObject& obj) {
         changed = true;
         if (sound) sound->PlayIAPSucessSound();
         store.save();
+        platform::assets::ready(kitchens[static_cast<std::size_t>(kitchen)].tune.name);  // in the browser: fetched now, kept offline
     }
     if (!changed) {
         refuse(kitchen);

@@ -4,6 +4,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <set>
+#include <string>
+#endif
 #include <system_error>
 
 namespace platform::assets {
@@ -21,6 +27,33 @@ std::filesystem::path find(std::string_view relative) {
     if (std::filesystem::exists(built, ignored)) return built;
     return std::filesystem::path(TAMBORLY_SOURCE_ASSETS) / relative;
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+std::set<std::string>& fetching() {
+    static std::set<std::string> files;  // outlives games: a page fetches each file once
+    return files;
+}
+
+void arrived(const char* file) { fetching().erase(file); }
+void failed(const char* file) { fetching().erase(file); }
+
+}  // namespace
+
+bool ready(std::string_view relative) {
+    const std::filesystem::path file = find(relative);
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored)) return true;
+    if (fetching().insert(file.string()).second) {
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        emscripten_async_wget(("later/" + std::string(relative)).c_str(), file.c_str(), arrived, failed);
+    }
+    return false;
+}
+#else
+bool ready(std::string_view) { return true; }
+#endif
 
 std::optional<std::filesystem::path> installedRoot() {
     char* base = SDL_GetBasePath();  // the program's folder, with a trailing separator

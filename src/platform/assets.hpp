@@ -14,6 +14,13 @@ namespace platform::assets {
 // one, else the source tree's. The result may not exist; callers log what they miss.
 std::filesystem::path find(std::string_view relative);
 
+// Whether the file for `relative` can be read now. In the browser the files kept out of the
+// first download (the page's later/ folder: each kitchen's music) are fetched on the first
+// ask, into the place find() gives, and are ready once they have arrived (the page's service
+// worker keeps them for offline play from then on); a fetch that fails is asked again on the
+// next ask. Everywhere else every file is ready.
+bool ready(std::string_view relative);
+
 // Overrides both roots (tests and installed builds): the folder holding pictures/, sounds/...
 void setRoot(const std::filesystem::path& root);
 

@@ -295,7 +295,17 @@ async function offline(browser, served) {
   check(twice.length === 0, "the first visit downloads the game once", twice.map((path) => `${path}: ${bodies.get(path)}`).join(", "));
   await waitForKeptProgress(page);
 
+  // A kitchen's music is left out of the first download: fetched when first wanted, then kept.
+  const music = "later/sounds/music_seaside.ogg";
+  await loadGame(phone, `${base}/tamborly.html?level=2&seed=7&kitchen=2`);
+  const musicKept = await page.waitForFunction(async (file) => {
+    const names = (await caches.keys()).filter((name) => name.startsWith("tamborly-"));
+    return names.length === 1 && Boolean(await (await caches.open(names[0])).match(file));
+  }, music, { timeout: 30000, polling: 250 }).then(() => true, () => false);
+  check(musicKept, "a kitchen's music is fetched when its kitchen is first shown and kept for offline play");
+
   await context.setOffline(true);
+  check(await page.evaluate(async (file) => (await fetch(file)).ok, music), "offline, a kitchen's music once fetched still comes");
   const offlineFrameMs = await loadGame(phone, `${base}/tamborly.html?level=1&seed=7&autoplay`);
   console.log(`     first frame ${offlineFrameMs} ms after the offline start`);
   check(await waitInKitchen(page, (s) => s.burgerBox, 10), "with the network gone the game starts in level 1");
