@@ -6,6 +6,7 @@
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/KitchensPanel.hpp"
+#include "platform/ui/back_button.hpp"
 
 #include <string>
 
@@ -75,7 +76,8 @@ void buildKitchens(SceneObject& panel) {
     constexpr int d = kKitchensDepth;
     popupFrame(panel, "panel_large", {0, -20, 0}, {1100, 620, 0}, 268, "KITCHENS", d);
     kitchensPanel.totalEarnedLabel = coinPlate(panel, {-400, 220, 0}, d + 3);
-    parts::button(panel, "CloseButton", {505, 255, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.75f);
+    parts::button(panel, "CloseButton", {505, 255, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.75f)
+        .addComponent<platform::ui::BackButton>();
     const auto catalogue = kitchenCatalogue();
     kitchensPanel.kitchens.assign(catalogue.begin(), catalogue.end());
     for (std::size_t i = 0; i < catalogue.size(); ++i) card(panel, kitchensPanel, catalogue[i], static_cast<int>(i));

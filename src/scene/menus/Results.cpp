@@ -5,6 +5,7 @@
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/KitchenAnnouncement.hpp"
+#include "platform/ui/back_button.hpp"
 #include "menus/LevelCompletePanel.hpp"
 #include "scene/KitchenCatalogue.hpp"
 #include "platform/ui/particle_emitter.hpp"
@@ -44,7 +45,7 @@ void kitchenNews(SceneObject& panel) {
     news.picture->width = 448;
     news.picture->height = 252;
     news.name = label(popup, "Name", {0, -122, 0}, "", 34, d + 3, kInk);
-    button(popup, "OkButton", {0, -200, 0}, "button_ok", d + 4, to(panel, "onClickOk"), 0.8f);
+    button(popup, "OkButton", {0, -200, 0}, "button_ok", d + 4, to(panel, "onClickOk"), 0.8f).addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     news.popup = popup;
 }
