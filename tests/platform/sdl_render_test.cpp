@@ -2,6 +2,7 @@
 // tests read its pixels back. Where and how big a widget lands (crisp at any size), draw
 // order, fill amounts, tint and opacity, faulty pictures, labels and their faces, rasterising once, and
 // screenshots from the offscreen canvas and from a window.
+#include "platform/sdl/flat_picture.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/text_textures.hpp"
@@ -39,9 +40,16 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
+// Filled by a path, not a rectangle, so that it is rasterised as most pictures are.
 std::string solid(const char* colour, bool withViewBox = true) {
     return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"") + (withViewBox ? " viewBox=\"0 0 10 10\"" : "") +
-           "><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"" + colour + "\"/></svg>";
+           "><path d=\"M0,0 H10 V10 H0 Z\" fill=\"" + colour + "\"/></svg>";
+}
+
+// One rectangle over the whole frame: drawn as a filled rectangle, never rasterised.
+std::string flatRect(const char* fill, const char* more = "") {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1280\" height=\"720\" viewBox=\"0 0 1280 720\"><rect x=\"0\" y=\"0\" ") +
+           "width=\"1280\" height=\"720\" fill=\"" + fill + "\" " + more + "/></svg>";
 }
 
 // A folder of flat pictures whose every pixel is known.
@@ -51,7 +59,7 @@ fs::path makePictureFolder() {
     const std::pair<const char*, std::string> files[] = {
         {"red", solid("#ff0000")},         {"red_without_viewbox", solid("#ff0000", false)},
         {"blue", solid("#0000ff")},        {"white", solid("#ffffff")},
-        {"damaged", "this is no picture"},
+        {"damaged", "this is no picture"},  {"overlay", flatRect("#3366cc", "fill-opacity=\"0.6\"")},
     };
     for (const auto& [name, text] : files) std::ofstream(folder / (std::string(name) + ".svg")) << text;
     return folder;
@@ -220,6 +228,62 @@ TEST_F(SdlRenderTest, ColourTintsAndOpacityFadesDownTheHierarchy) {
         EXPECT_NEAR(got.b, c.expected.b, 2);
         engine.destroy(panel.object());
         step();
+    }
+}
+
+// A full-frame overlay of one colour is drawn as a rectangle: blended as the raster would be,
+// tinted and filled in part like any widget, and never rasterised.
+TEST_F(SdlRenderTest, AFlatPictureIsFilledAsARectangleWithoutARaster) {
+    widget("white", {}, 1280, 720);
+    step();
+    const std::size_t made = canvas->scene().rasterisations();
+    ui::Widget& overlay = widget("overlay", {}, 1280, 720);
+    overlay.setFillAmount(0.5f);
+    step();
+    EXPECT_EQ(canvas->scene().rasterisations(), made) << "no raster for the flat picture";
+    const auto blended = [](float over, float under) { return over * 0.6f + under * 0.4f; };
+    const Rgba covered = px(100, 360), uncovered = px(1180, 360);
+    EXPECT_NEAR(covered.r, blended(0x33, 255), 2);
+    EXPECT_NEAR(covered.g, blended(0x66, 255), 2);
+    EXPECT_NEAR(covered.b, blended(0xcc, 255), 2);
+    EXPECT_EQ(uncovered, (Rgba{255, 255, 255, 255})) << "the right half is not filled";
+
+    overlay.setFillAmount(1);
+    overlay.color = {1, 0, 0, 1};  // a red tint keeps only the red channel
+    step();
+    const Rgba tinted = px(1180, 360);
+    EXPECT_NEAR(tinted.r, blended(0x33, 255), 2);
+    EXPECT_NEAR(tinted.g, blended(0, 255), 2);
+    EXPECT_NEAR(tinted.b, blended(0, 255), 2);
+}
+
+// What counts as flat: one rectangle over the whole frame, one colour, nothing else.
+TEST(FlatPictureTest, OnlyOneWholeFrameRectangleOfOneColourIsFlat) {
+    struct Case {
+        const char* what;
+        std::string svg;
+        std::optional<platform::Color> colour;
+    };
+    const Case cases[] = {
+        {"the game's dark overlay", flatRect("#1e120a", "rx=\"0\" ry=\"0\" fill-opacity=\"0.6\""), platform::Color{0x1e / 255.0f, 0x12 / 255.0f, 0x0a / 255.0f, 0.6f}},
+        {"short colour, opacity", flatRect("#fff", "opacity=\"0.5\""), platform::Color{1, 1, 1, 0.5f}},
+        {"rounded corners", flatRect("#ffffff", "rx=\"4\""), std::nullopt},
+        {"a stroke", flatRect("#ffffff", "stroke=\"#000000\""), std::nullopt},
+        {"a colour by name", flatRect("white"), std::nullopt},
+        {"a gradient", flatRect("url(#g)"), std::nullopt},
+        {"a smaller rectangle", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"9\" height=\"10\" fill=\"#ffffff\"/></svg>", std::nullopt},
+        {"two rectangles", "<svg width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\" fill=\"#ffffff\"/><rect width=\"10\" height=\"10\" fill=\"#000000\"/></svg>", std::nullopt},
+        {"a path", solid("#ff0000"), std::nullopt},
+        {"no picture", "this is no picture", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<platform::Color> got = platform::sdl::flatColour(c.svg);
+        ASSERT_EQ(got.has_value(), c.colour.has_value()) << c.what;
+        if (!got) continue;
+        EXPECT_NEAR(got->r, c.colour->r, 1e-3f) << c.what;
+        EXPECT_NEAR(got->g, c.colour->g, 1e-3f) << c.what;
+        EXPECT_NEAR(got->b, c.colour->b, 1e-3f) << c.what;
+        EXPECT_NEAR(got->a, c.colour->a, 1e-3f) << c.what;
     }
 }
 

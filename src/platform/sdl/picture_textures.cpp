@@ -2,6 +2,7 @@
 #include "platform/sdl/picture_textures.hpp"
 
 #include "platform/log.hpp"
+#include "platform/sdl/flat_picture.hpp"
 #include "platform/sdl/svg_raster.hpp"
 #include "platform/sdl/texture_atlas.hpp"
 
@@ -69,6 +70,12 @@ Raster PictureTextures::get(std::string_view name, int width, int height) {
     const Raster made = make(name, width, height);
     cache_.add(name, variant, made);
     return made;
+}
+
+std::optional<Color> PictureTextures::flatColour(std::string_view name) {
+    if (const auto kept = flat_.find(name); kept != flat_.end()) return kept->second;
+    const std::optional<std::string> svg = isPlainName(name) ? readFile(folder_ / (std::string(name) + ".svg")) : std::nullopt;
+    return flat_[std::string(name)] = svg ? sdl::flatColour(*svg) : std::nullopt;
 }
 
 Raster PictureTextures::make(std::string_view name, int width, int height) {

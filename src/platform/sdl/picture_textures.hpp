@@ -3,13 +3,20 @@
 // browser), a picture whose size keeps changing (a scale tween, a swell as it is pressed) is
 // drawn scaled from its closest raster: with no rasterisation while that is within a quarter
 // of the size, else rasterised at most once every few frames; a size that holds is made on
-// its fifth frame. A missing or damaged picture is logged once by name and drawn as nothing.
+// its fifth frame. A picture of one flat colour over its whole frame is not rasterised at
+// all: its colour is kept and it is drawn as a rectangle. A missing or damaged picture is
+// logged once by name and drawn as nothing.
 #pragma once
 
 #include "platform/sdl/texture_cache.hpp"
 
+#include "platform/math.hpp"
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 struct SDL_Renderer;
@@ -30,6 +37,9 @@ public:
     // four frames before, while the closest raster is within a quarter of it or the picture was rasterised
     // in one of the frames before this one that the interval spans.
     Raster get(std::string_view name, int width, int height);
+    // The picture's one colour when it is flat (flat_picture.hpp), read from its file the first
+    // time and kept, as a colour, for as long as this lives; nothing for any other picture.
+    std::optional<Color> flatColour(std::string_view name);
     // Frames between two rasterisations of a picture whose size changes; 1 (the default):
     // every size is rasterised as it is drawn.
     void setResizeInterval(std::uint64_t frames) { resizeInterval_ = frames; }
@@ -44,6 +54,7 @@ private:
     std::filesystem::path folder_;
     TextureAtlas* atlas_;
     TextureCache cache_;
+    std::map<std::string, std::optional<Color>, std::less<>> flat_;  // by name, once read
     std::size_t rasterisations_ = 0;
     std::uint64_t resizeInterval_ = 1;
 };

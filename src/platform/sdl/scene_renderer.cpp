@@ -29,8 +29,6 @@ struct Sprite {
     Color color;       // tint; color.a is the opacity as drawn
 };
 
-namespace {
-
 // Where an object's origin falls on the canvas and how its world transform scales and turns
 // what it draws.
 struct Placement {
@@ -38,6 +36,8 @@ struct Placement {
     float scaleX, scaleY;  // canvas pixels per local pixel; negative: mirrored
     double degrees;        // clockwise
 };
+
+namespace {
 
 Placement placementOf(const SceneObject& object) {
     const Vec3 canvas = ui::worldToCanvas(object.worldPosition());
@@ -128,13 +128,18 @@ void SceneRenderer::drawWidget(const ui::Widget& widget) {
     const int rasterWidth = devicePixels(std::abs(p.scaleX) * widget.width);
     const int rasterHeight = devicePixels(std::abs(p.scaleY) * widget.height);
     if (rasterWidth == 0 || rasterHeight == 0) return;
-    const Raster raster = pictures_.get(widget.pictureName, rasterWidth, rasterHeight);
-    if (!raster.texture) return;
-
     // The whole picture, centred on the object; a raster kept smaller than asked is scaled up.
     const float shownWidth = static_cast<float>(rasterWidth) / outputScale_;
     const float shownHeight = static_cast<float>(rasterHeight) / outputScale_;
     const float left = snap(p.x - shownWidth / 2), top = snap(p.y - shownHeight / 2);
+    if (p.degrees == 0) {
+        if (const std::optional<Color> flat = pictures_.flatColour(widget.pictureName)) {
+            fillFlat(widget, p, {left, top, shownWidth, shownHeight}, *flat, alpha);
+            return;
+        }
+    }
+    const Raster raster = pictures_.get(widget.pictureName, rasterWidth, rasterHeight);
+    if (!raster.texture) return;
     SDL_Rect source = whole(raster);
     SDL_FRect dest{left, top, shownWidth, shownHeight};
 
@@ -155,6 +160,28 @@ void SceneRenderer::drawWidget(const ui::Widget& widget) {
         if (source.w == 0 || source.h == 0) return;
     }
     copy({raster, source, dest, {p.x - dest.x, p.y - dest.y}, p.degrees, flipOf(p), withAlpha(widget.color, alpha)});
+}
+
+void SceneRenderer::fillFlat(const ui::Widget& widget, const Placement& p, SDL_FRect dest, Color flat, float alpha) {
+    // A partial fill keeps the left (or bottom) part, as a raster's does, to whole device pixels.
+    if (widget.fillAmount() < 1) {
+        const SDL_RendererFlip flip = flipOf(p);
+        if (widget.fillDirection == ui::FillDirection::Horizontal) {
+            const float full = dest.w;
+            dest.w = std::round(full * widget.fillAmount() * outputScale_) / outputScale_;
+            if (flip & SDL_FLIP_HORIZONTAL) dest.x += full - dest.w;
+        } else {
+            const float full = dest.h;
+            dest.h = std::round(full * widget.fillAmount() * outputScale_) / outputScale_;
+            if (!(flip & SDL_FLIP_VERTICAL)) dest.y += full - dest.h;
+        }
+        if (dest.w <= 0 || dest.h <= 0) return;
+    }
+    const Uint8 opacity = toByte(flat.a * alpha);
+    if (opacity == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, toByte(flat.r * widget.color.r), toByte(flat.g * widget.color.g), toByte(flat.b * widget.color.b), opacity);
+    SDL_RenderFillRectF(renderer_, &dest);
 }
 
 void SceneRenderer::drawLabel(const ui::Label& label) {

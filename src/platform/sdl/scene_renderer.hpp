@@ -18,6 +18,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace platform::ui {
 class Drawable;
@@ -29,6 +30,7 @@ class ParticleEmitter;
 namespace platform::sdl {
 
 struct Sprite;
+struct Placement;
 
 class SceneRenderer {
 public:
@@ -59,6 +61,8 @@ private:
 
     void gather(const Engine& engine);
     void drawWidget(const ui::Widget& widget);
+    // A flat picture's rectangle (dest, canvas pixels) in its colour times the widget's tint.
+    void fillFlat(const ui::Widget& widget, const Placement& placement, SDL_FRect dest, Color flat, float alpha);
     void drawLabel(const ui::Label& label);
     void drawParticles(const ui::ParticleEmitter& emitter);
     void copy(const Sprite& sprite);
