@@ -138,7 +138,7 @@ platform::Routine Customer::StartOrderTime() {
 bool Customer::driverHoldsPatience() const {
     const platform::SceneObject* driverObject = cutomerHandler1.get();
     const auto* level = driverObject ? driverObject->getComponent<CustomerHandler>() : nullptr;
-    return level && level->patienceHolds;
+    return level && (level->patienceHolds || level->levelEnded());  // once the level is over, nobody walks out
 }
 
 void Customer::timeOutNow() {

@@ -94,7 +94,7 @@ protected:
 
 private:
     platform::ui::Widget* characterWidget() const;
-    bool driverHoldsPatience() const;  // the level driver holds every customer's patience (while the first level teaches)
+    bool driverHoldsPatience() const;  // the level driver holds every customer's patience (while the first level teaches, and once it has ended)
     void timeOutNow();
     void showMood(float fill);
     void showMood(const platform::Color& color, const std::vector<std::string>& pictures);

@@ -56,6 +56,8 @@ void CustomerHandler::onCreate() {
     manager->levelWin = false;  // a level being played is not won yet
     manager->customerServed = 0;
     manager->customerLost = 0;
+    manager->itemsBinned = 0;
+    manager->customersLeftWaiting = 0;
     manager->coinsEarned = 0;
     manager->starsCount = 0;
     manager->tipsEarned = 0;
@@ -98,11 +100,11 @@ void CustomerHandler::showExperience(GameManager& manager) {
     platform::SettingsStore& store = engine().store();
     if (!store.hasKey(keys::PlayerXpLevel)) store.setInt(keys::PlayerXpLevel, 1);
     manager.PlayerXpLevel = Experience::storedLevel(store);
-    show(playerTotalXpLevel, std::to_string(manager.PlayerXpLevel));
+    showPlayerLevel(manager.PlayerXpLevel);
 
     // A stored level of 0 still needs points to reach level 1, never a division by zero.
     manager.currentTotalXcount = Experience::pointsToLevelUp(manager.PlayerXpLevel);
-    show(currentXpCount, std::to_string(manager.currentXpcount) + "/" + std::to_string(manager.currentTotalXcount));
+    show(currentXpCount, experienceText(manager.currentXpcount, manager.currentTotalXcount));
     if (Widget* bar = currentxpBar.get()) {
         bar->setFillAmount(static_cast<float>(manager.currentXpcount) / static_cast<float>(manager.currentTotalXcount));
     }
@@ -111,8 +113,20 @@ void CustomerHandler::showExperience(GameManager& manager) {
 void CustomerHandler::ShowRemainingCustomers() {
     const GameManager* manager = GameManager::Instance();
     // Never below 0: customers already at the counter when the count is reached are still served.
-    if (manager && manager->MaximumCustomerOnScreenThisLevel >= 0) show(GoalNumberOfCustomers, std::to_string(manager->MaximumCustomerOnScreenThisLevel) + " to serve");
+    if (manager && manager->MaximumCustomerOnScreenThisLevel >= 0) show(GoalNumberOfCustomers, std::to_string(manager->MaximumCustomerOnScreenThisLevel) + " more");
 }
+
+// The badge's number on its dark plate, the plate as wide as the number (levels run to 9999).
+void CustomerHandler::showPlayerLevel(int level) {
+    platform::ui::Label* shown = playerTotalXpLevel.get();
+    if (!shown) return;
+    shown->text = std::to_string(level);
+    SceneObject* plate = shown->object().parent();
+    if (Widget* back = plate ? plate->getComponent<Widget>() : nullptr) back->width = kLevelPlatePadding + kLevelPlateDigit * static_cast<float>(shown->text.size());
+}
+
+// The player's experience, never to be read as the level's coins: "XP 12/50".
+std::string CustomerHandler::experienceText(int points, int toLevelUp) { return "XP " + std::to_string(points) + "/" + std::to_string(toLevelUp); }
 
 float CustomerHandler::timeLimit() const {
     const GameManager* manager = GameManager::Instance();
@@ -399,7 +413,7 @@ void CustomerHandler::UpdateXpLEvel() {
     if (!manager) return;
     if (manager->currentTotalXcount <= 0) manager->currentTotalXcount = Experience::pointsToLevelUp(manager->PlayerXpLevel);
     manager->currentXpcount = std::min(manager->currentXpcount, manager->currentTotalXcount) + kXpPerPile;
-    show(currentXpCount, std::to_string(manager->currentXpcount) + "/" + std::to_string(manager->currentTotalXcount));
+    show(currentXpCount, experienceText(manager->currentXpcount, manager->currentTotalXcount));
     Widget* bar = currentxpBar.get();
     if (bar) bar->setFillAmount(static_cast<float>(manager->currentXpcount) / static_cast<float>(manager->currentTotalXcount));
     if (manager->currentXpcount < manager->currentTotalXcount) return;
@@ -409,9 +423,9 @@ void CustomerHandler::UpdateXpLEvel() {
     manager->PlayerXpLevel = Experience::levelAfter(Experience::storedLevel(store));
     store.setInt(keys::PlayerXpLevel, manager->PlayerXpLevel);
     manager->currentXpcount = 0;
-    show(currentXpCount, "0");
+    show(currentXpCount, experienceText(0, manager->currentTotalXcount));
     if (bar) bar->setFillAmount(0);
-    show(playerTotalXpLevel, std::to_string(manager->PlayerXpLevel));
+    showPlayerLevel(manager->PlayerXpLevel);
 }
 
 // The counter counts up (or down) to the coins earned, a few coins a step, so a booking is seen
@@ -485,9 +499,21 @@ void CustomerHandler::StopLevelTimer() {
     levelEnded_ = true;
     cancelInvoke("StopLevelTimer");  // ended by the customer count: the time limit must not end it again
     manager->gameOver = true;
+    manager->customersLeftWaiting = customersWaiting();
     engine().broadcast(messages::customers::PickTheCoins);
     storeExperience();
     invoke("PushToCongratulationsPanel", kResultsAfter);
+}
+
+// Customers at the counter with an order not yet served: neither paid nor lost.
+int CustomerHandler::customersWaiting() const {
+    const SceneObject* customers = cutomerParent.get();
+    int waiting = 0;
+    for (const SceneObject* customer : customers ? customers->children() : std::vector<SceneObject*>{}) {
+        const auto* c = customer->getComponent<Customer>();
+        waiting += c && !customer->isBeingDestroyed() && c->StartProgressBar && !c->orderCompleted && !c->timeOut ? 1 : 0;
+    }
+    return waiting;
 }
 
 void CustomerHandler::storeExperience() {

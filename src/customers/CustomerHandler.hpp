@@ -102,6 +102,7 @@ public:
     // The level's time limit starts counting: twice the goal, in seconds of game time. Once.
     void StartLevelTimer();
     bool levelTimerStarted() const { return levelTimerStarted_; }
+    bool levelEnded() const { return levelEnded_; }
     void PushToCongratulationsPanel();
     // After upgrades bought during the level: the HUD shows the stored experience level.
     void TakeUpgrades();
@@ -109,6 +110,8 @@ public:
     // The level's time limit (seconds of game time) and what is left of it: all of it until its
     // timer starts, and what was left at the end once the level has ended.
     float timeLimit() const;
+    static std::string experienceText(int points, int toLevelUp);
+    static constexpr float kLevelPlatePadding = 16, kLevelPlateDigit = 15;  // canvas px of the badge's number plate
     float secondsLeft() const;
 
     // The order menu (one picture per unlocked family, its variant drawn) and a customer's order.
@@ -153,6 +156,8 @@ private:
     platform::Routine countCoins();
     void showCoinDigits(int coins);
     void storeExperience();
+    int customersWaiting() const;
+    void showPlayerLevel(int level);
     void storeBestStars(int levelIndex, int earned);
 
     bool levelEnded_ = false;  // the level ends once, by time or by its customer count

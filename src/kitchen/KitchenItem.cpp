@@ -1,6 +1,8 @@
 // KitchenItem.cpp - touchability, depth and the discard rule shared by every item.
 #include "kitchen/KitchenItem.hpp"
 
+#include "state/GameManager.hpp"
+
 #include "audio/SoundManager.hpp"
 #include "kitchen/DustBin.hpp"
 #include "kitchen/TableItems.hpp"
@@ -76,6 +78,7 @@ void throwIntoDustBin(SceneObject& root, SceneObject& dustbin, const Discard& di
     if (SceneObject* item = root.child(0)) setTouchable(*item, false, true);
     freePlace(engine, discard.release, discard.placeNumber);
     showPenalty(dustbin);
+    if (GameManager* manager = GameManager::Instance()) ++manager->itemsBinned;  // the results name what cost most
     engine.broadcast(messages::kitchen::DeductMinus5);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayDustbinSound();
     DustBin::isdestroyed = true;

@@ -39,6 +39,8 @@ void LevelCompletePanel::onCreate() {
     if (!manager) return;
     showResult(manager->levelWin, manager->currentLevel);
     showNumbers(manager->coinsEarned, manager->tipsEarned, manager->customerServed, manager->customerLost);
+    showWhy({manager->levelWin, manager->goalCoins, manager->coinsEarned, manager->starsCount, manager->customerLost, manager->itemsBinned,
+             manager->customersLeftWaiting});
     creditOnce(manager->coinsEarned + manager->tipsEarned);
     showStars(manager->starsCount);
     // A level's progress on disk at its end, the store's log emptied. Said saved only once the
@@ -70,6 +72,28 @@ void LevelCompletePanel::showNumbers(int coins, int tips, int served, int lost) 
     show(customerServedLabel, std::to_string(served));
     show(customerLostLabel, std::to_string(lost));
     show(earnedNowLabel, std::to_string(static_cast<long long>(coins) + tips));
+}
+
+std::string LevelCompletePanel::verdictLine(const Outcome& o) {
+    if (!o.won) return "Needed " + std::to_string(o.goal) + " coins, earned " + std::to_string(o.coins) + " (tips don't count)";
+    return "Earned " + std::to_string(o.coins) + " of the " + std::to_string(o.goal) + " coins needed: " + std::to_string(o.stars) +
+           (o.stars == 1 ? " star" : " stars");
+}
+
+std::string LevelCompletePanel::costLine(const Outcome& o) {
+    const int lostCost = o.lost * kLostCustomerCost, binCost = o.binned * kBinnedItemCost, clockCost = o.leftWaiting * kWaitingCustomerCost;
+    if (lostCost == 0 && binCost == 0 && clockCost == 0) return o.won && o.stars >= 3 ? "" : "Cost most: the clock, serve faster";
+    if (lostCost >= binCost && lostCost >= clockCost) {
+        return "Cost most: " + std::to_string(o.lost) + (o.lost == 1 ? " customer" : " customers") + " walked out";
+    }
+    if (binCost >= clockCost) return "Cost most: " + std::to_string(o.binned) + (o.binned == 1 ? " item" : " items") + " in the bin";
+    return "Cost most: the clock, " + std::to_string(o.leftWaiting) + " still waiting";
+}
+
+void LevelCompletePanel::showWhy(const Outcome& outcome) {
+    show(leftWaitingLabel, std::to_string(outcome.leftWaiting));
+    show(verdictLabel, verdictLine(outcome));
+    show(costLabel, costLine(outcome));
 }
 
 void LevelCompletePanel::creditOnce(int earned) {

@@ -1,6 +1,7 @@
 // LevelCompletePanel.hpp - the results of a level, shown once per level end: title, the five
 // numbers, up to three stars with their sound, the next level unlocked on a win, and the
-// level's coins and tips added to the stored balance (won or lost). Its buttons lead to the
+// level's coins and tips added to the stored balance (won or lost). Two lines say why: what
+// was needed against what was earned, and what cost the level most. Its buttons lead to the
 // main menu, a restart, or the level grid, after an interstitial advert asked for on the way.
 #pragma once
 
@@ -22,6 +23,9 @@ public:
     platform::Ref<platform::ui::Label> customerLostLabel;
     platform::Ref<platform::ui::Label> earnedNowLabel;
     platform::Ref<platform::ui::Label> totalEarnedLabel;
+    platform::Ref<platform::ui::Label> leftWaitingLabel;  // customers still waiting at the end: no penalty
+    platform::Ref<platform::ui::Label> verdictLabel;      // needed against earned
+    platform::Ref<platform::ui::Label> costLabel;         // what cost the level most
     std::vector<platform::Ref<platform::SceneObject>> stars;  // left to right, each a widget
     std::string emptyStar;  // the star places show it from the scene
     std::vector<std::string> filledStar;  // per star place
@@ -41,12 +45,24 @@ public:
     // the same level (the level stays alive under this popup) credits nothing more.
     static inline platform::Ref<platform::SceneObject> creditedLevel;
 
+    // Coins a loss costs, reckoned for the line that names the largest: a customer who walked
+    // out its penalty and the plain payment it did not make, a binned item its penalty, a
+    // customer left waiting at the end the payment it did not make.
+    static constexpr int kLostCustomerCost = 15, kBinnedItemCost = 5, kWaitingCustomerCost = 10;
+    struct Outcome {
+        bool won;
+        int goal, coins, stars, lost, binned, leftWaiting;
+    };
+    static std::string verdictLine(const Outcome& outcome);
+    static std::string costLine(const Outcome& outcome);  // "" for a win with every star
+
 protected:
     void onCreate() override;
 
 private:
     void showResult(bool won, int level);
     void showNumbers(int coins, int tips, int served, int lost);
+    void showWhy(const Outcome& outcome);
     void creditOnce(int earned);
     void showStars(int count);
     void leaveAfterAdvert(void (LevelCompletePanel::*wayOut)());

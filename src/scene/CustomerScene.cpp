@@ -240,8 +240,12 @@ void goalPopup(SceneObject& driver, CustomerHandler& handler) {
     SceneObject& ribbon = child(popup, "Ribbon", {0, 150, 0});
     picture(ribbon, "ribbon", kGoalPanel + 1);
     handler.currentLevelOnGoalPanel = label(child(ribbon, "Title", {0, 8, 0}), 40, kGoalPanel + 2, {1, 1, 1, 1});
+    // "Earn (coin) 50 coins": the goal in words.
+    constexpr Color ink{0.35f, 0.23f, 0.13f, 1};
+    label(child(popup, "Earn", {-165, 0, 0}), 44, kGoalPanel + 1, ink).text = "Earn";
     picture(child(popup, "Coin", {-70, 0, 0}), "coin", kGoalPanel + 1);
-    Label& goal = label(child(popup, "GoalCoins", {20, 0, 0}), 64, kGoalPanel + 1, {0.35f, 0.23f, 0.13f, 1});
+    label(child(popup, "CoinsWord", {150, 0, 0}), 44, kGoalPanel + 1, ink).text = "coins";
+    Label& goal = label(child(popup, "GoalCoins", {20, 0, 0}), 64, kGoalPanel + 1, ink);
     handler.goalCoins = goal;
     popup.addComponent<Goal>().goalLabel = goal;
     goalAnimation(popup, layer);
@@ -269,7 +273,14 @@ void gauges(SceneObject& panel, CustomerHandler& handler) {
     if (SceneObject* bar = find(panel, {"Hud", "XpBar"})) {
         handler.currentXpCount = label(child(*bar, "Count"), parts::kSmallestText, depthOf(*bar) + 3, white);
         if (SceneObject* fill = bar->findChild("Fill")) handler.currentxpBar = fill->getComponent<Widget>();
-        if (SceneObject* badge = bar->findChild("Badge")) handler.playerTotalXpLevel = label(child(*badge, "Level"), 24, depthOf(*badge) + 1, white);
+        if (SceneObject* badge = bar->findChild("Badge")) {
+            // White on a dark plate of its own over the badge's star, as wide as the number.
+            SceneObject& plate = child(*badge, "LevelPlate", {0, -2, 0});
+            Widget& back = picture(plate, "label_plate", depthOf(*badge) + 1);
+            back.width = CustomerHandler::kLevelPlatePadding + CustomerHandler::kLevelPlateDigit;
+            back.height = 30;
+            handler.playerTotalXpLevel = label(child(plate, "Level", {0, 1, 0}), 24, depthOf(*badge) + 2, white);
+        }
     }
     if (SceneObject* remaining = find(panel, {"Hud", "RemainingCustomers", "Label"})) handler.GoalNumberOfCustomers = remaining->getComponent<Label>();
     if (SceneObject* timer = find(panel, {"Hud", "Timer"})) {
@@ -285,6 +296,8 @@ void gauges(SceneObject& panel, CustomerHandler& handler) {
 // ---- coin piles and coin effects ----
 
 constexpr float kCounterTopY = 98;  // canvas px: where piles rest on the counter
+constexpr Vec3 kCoinCounterAt{-545, 278, 0};
+constexpr Vec3 kCoinOnPlate{-58, 0, 0};  // canvas px from the counter's centre: the plate's coin
 constexpr float kEffectSeconds = 1.5f;  // the coin's flight to the bar, as long as its booking waits
 
 struct Payment {
@@ -326,7 +339,7 @@ void buildCoinEffect(SceneObject& effect, std::size_t slot, const Payment& payme
     picture(effect, "coin", kCoinEffect);
     auto& flight = effect.addComponent<PositionTween>();
     flight.from = {layout::customerSlots[slot].x, kCounterTopY, 0};
-    flight.to = payment.counter ? payment.counter->localPosition : Vec3{};
+    flight.to = payment.counter ? payment.counter->localPosition + kCoinOnPlate : Vec3{};
     flight.duration = kEffectSeconds;
     flight.curve = platform::ui::TweenCurve::EaseIn;
     flight.playForward();
@@ -379,17 +392,16 @@ void barBounce(SceneObject& bar) {
     pop.setEnabled(false);
 }
 
-// The level's coins in three digit places under the coin bar, with a coin before them.
+// The level's coins in three digit places under the coin bar, on a dark plate of their own
+// (the awning behind is white and cream) whose coin the flying coins land on, clear of the digits.
+
 SceneObject& coinCounter(SceneObject& hud, CustomerHandler& handler) {
-    constexpr Vec3 at{-560, 280, 0};
     constexpr int depth = kCoinCounter;
-    SceneObject& counter = child(hud, "CoinCounter", at);
-    SceneObject& icon = child(counter, "Coin", {-35, 0, 0});
-    icon.localScale = {0.6f, 0.6f, 1};
-    picture(icon, "coin", depth);
+    SceneObject& counter = child(hud, "CoinCounter", kCoinCounterAt);
+    picture(child(counter, "Plate"), "counter_plate", depth, 0.75f);
     std::array<platform::Ref<Widget>*, 3> places{&handler.earnedCoins, &handler.earnedCoins1, &handler.earnedCoins2};
     for (std::size_t k = 0; k < places.size(); ++k) {
-        SceneObject& place = child(counter, "Digit" + std::to_string(k), {static_cast<float>(k) * 26, 0, 0});
+        SceneObject& place = child(counter, "Digit" + std::to_string(k), {-12 + static_cast<float>(k) * 26, 0, 0});
         place.localScale = {0.6f, 0.6f, 1};
         *places[k] = picture(place, "digit_0", depth);
     }

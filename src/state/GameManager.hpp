@@ -41,6 +41,8 @@ public:
     int tipsEarned = 0;
     int customerServed = 0;
     int customerLost = 0;
+    int itemsBinned = 0;           // this level's items thrown in the dustbin
+    int customersLeftWaiting = 0;  // customers still waiting at the counter when the level ended
     int starsCount = 0;
     std::string totalCoins;  // the NAME of the coin balance key, not the balance
     bool moreGamesAvailable = false;

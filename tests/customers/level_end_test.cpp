@@ -3,8 +3,11 @@
 #include "support/error_lines.hpp"
 #include "customers_fixture.hpp"
 #include "ads/LocalAdService.hpp"
+#include "customers/Customer.hpp"
 #include "customers/DeactiveParticle.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/tween.hpp"
 #include "visual/FloatAway.hpp"
 #include "kitchen/TableItems.hpp"
 #include "menus/LevelCompletePanel.hpp"
@@ -76,7 +79,7 @@ TEST_F(LevelEndTest, ATappedTipPileBooksOnceAfterOneAndAHalfSeconds) {
     EXPECT_EQ(manager().coinsEarned, 15);
     EXPECT_EQ(manager().tipsEarned, 5);
     EXPECT_EQ(manager().currentXpcount, 3);
-    EXPECT_EQ(driver.currentXpCount->text, "3/50");
+    EXPECT_EQ(driver.currentXpCount->text, "XP 3/50");
     EXPECT_NE(digitsShown(driver), (std::vector<std::string>{"digit_1", "digit_5"})) << "the counter counts up, it does not jump";
     EXPECT_NE(digitsShown(driver), (std::vector<std::string>{"digit_0"}));
     runner.runFor(0.5);
@@ -135,6 +138,30 @@ TEST_F(LevelEndTest, EachPileLiesInFrontOfItsSlotAndItsCoinFliesFromThere) {
     const SceneObject& coin = *driver.coinsParent->children().back();
     ASSERT_NE(coin.getComponent<tamborly::DeactiveParticle>(), nullptr);
     EXPECT_NEAR(coin.worldPosition().x, at.x, 0.05f) << "the coin starts from the tapped pile";
+
+    // It lands on the coin plate's coin and rests there until it goes, never over the count's digits.
+    const platform::Ref<SceneObject> flying(const_cast<SceneObject&>(coin));
+    struct Box {
+        float left, right, bottom, top;
+    };
+    const auto box = [](const SceneObject& o) {
+        const auto& w = *o.getComponent<platform::ui::Widget>();
+        const platform::Vec3 a = platform::ui::worldToCanvas(o.toWorld({-w.width / 2, -w.height / 2, 0}));
+        const platform::Vec3 b = platform::ui::worldToCanvas(o.toWorld({w.width / 2, w.height / 2, 0}));
+        return Box{a.x, b.x, a.y, b.y};
+    };
+    const auto overlaps = [](Box p, Box q) { return p.left < q.right && q.left < p.right && p.bottom < q.top && q.bottom < p.top; };
+    const auto* flight = flying->getComponent<platform::ui::PositionTween>();
+    ASSERT_TRUE(runner.runUntil([&] { return flight->factor() >= 1; }, 3)) << "the coin never landed";
+    int restingFrames = 0;
+    for (; flying && flying->activeInHierarchy() && !flying->isBeingDestroyed() && restingFrames < 600; ++restingFrames) {
+        for (const auto* place : {&driver.earnedCoins, &driver.earnedCoins1, &driver.earnedCoins2}) {
+            const SceneObject& digit = (*place)->object();
+            if (digit.activeInHierarchy()) EXPECT_FALSE(overlaps(box(*flying), box(digit))) << "the resting coin covers a digit";
+        }
+        step();
+    }
+    EXPECT_GT(restingFrames, 0);
 }
 
 TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
@@ -189,7 +216,7 @@ TEST_F(LevelEndTest, ExperienceLevelsUpAtTheThresholdFromTheStoredLevel) {
     EXPECT_EQ(engine.store().getInt(keys::PlayerXpLevel), 1);
     EXPECT_EQ(manager().PlayerXpLevel, 1);
     EXPECT_EQ(manager().currentXpcount, 0);
-    EXPECT_EQ(driver.currentXpCount->text, "0");
+    EXPECT_EQ(driver.currentXpCount->text, "XP 0/50");
     EXPECT_EQ(manager().currentTotalXcount, 50) << "until the next level start";
 }
 
@@ -258,6 +285,27 @@ TEST_F(LevelEndTest, TheLevelEndsByTimeWithTheResultsTwoSecondsLater) {
     const int balance = tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins);
     runner.runFor(5);
     EXPECT_EQ(tamborly::CoinBalance::read(engine.store(), keys::TotalPlayerCoins), balance);
+}
+
+// Customers still at the counter with their order when the time runs out are neither served
+// nor lost: the results count them apart, and they cost nothing.
+TEST_F(LevelEndTest, CustomersStillWaitingAtTheEndAreCountedApartAndCostNothing) {
+    CustomerHandler& driver = openLevel(2);
+    int waiting = 0;
+    ASSERT_TRUE(runner.runUntil([&] { return manager().gameOver; }, 200));
+    for (const SceneObject* c : driver.cutomerParent->children()) {
+        const auto* customer = c->getComponent<tamborly::Customer>();
+        waiting += customer && customer->StartProgressBar && !customer->orderCompleted && !customer->timeOut;
+    }
+    ASSERT_GT(waiting, 0) << "the fixture needs customers waiting at the end";
+    EXPECT_EQ(manager().customersLeftWaiting, waiting);
+    const int lost = manager().customerLost;
+    ASSERT_TRUE(runner.runUntil([&] { return resultsShown(); }, 3));
+    const auto& results = *engine.findComponent<tamborly::LevelCompletePanel>();
+    EXPECT_EQ(results.leftWaitingLabel->text, std::to_string(waiting));
+    EXPECT_EQ(results.customerLostLabel->text, std::to_string(lost)) << "not counted as lost";
+    EXPECT_EQ(manager().coinsEarned, 5 * 0) << "and no penalty: nothing was earned, nothing taken";
+    EXPECT_EQ(results.verdictLabel->text, "Needed 60 coins, earned 0 (tips don't count)");
 }
 
 // A stall (a window dragged, a tab in the background) reaches the clocks as a quarter second.

@@ -40,7 +40,13 @@ TEST_F(LevelStartTest, EachLevelGetsItsGoalCustomerCountAndFirstInterval) {
         EXPECT_EQ(driver.cutomerSpawningTime, c.firstInterval);
         EXPECT_EQ(textOf(driver.currentLevelOnGoalPanel), "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(textOf(driver.goalCoins), std::to_string(c.goal));
-        EXPECT_EQ(textOf(driver.GoalNumberOfCustomers), std::to_string(c.customers) + " to serve");
+        // The goal in words around the coin and the number: "Earn (coin) 50 coins".
+        const platform::SceneObject& popup = *driver.goalCoins->object().parent();
+        std::string words;
+        for (const char* part : {"Earn", "GoalCoins", "CoinsWord"}) words += popup.findChild(part)->getComponent<platform::ui::Label>()->text + " ";
+        EXPECT_EQ(words, "Earn " + std::to_string(c.goal) + " coins ");
+        EXPECT_NE(popup.findChild("Coin"), nullptr);
+        EXPECT_EQ(textOf(driver.GoalNumberOfCustomers), std::to_string(c.customers) + " more");
     }
 }
 
@@ -52,8 +58,8 @@ TEST_F(LevelStartTest, CountersStartAtZeroAndTheExperienceOfTheStoreIsShown) {
         float fill;
     };
     const Case cases[] = {
-        {3, 12, "3", "12/150", 12.0f / 150},
-        {0, 10, "0", "10/50", 10.0f / 50},  // a stored 0 still needs 50 points, never a division by zero
+        {3, 12, "3", "XP 12/150", 12.0f / 150},
+        {0, 10, "0", "XP 10/50", 10.0f / 50},  // a stored 0 still needs 50 points, never a division by zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stored experience level " + std::to_string(c.storedLevel));

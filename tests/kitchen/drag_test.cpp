@@ -2,6 +2,7 @@
 // also 0.2 world units), glides home when let go; the dustbin throws a resting item away once.
 #include "kitchen/ToolController.hpp"
 #include "kitchen_fixture.hpp"
+#include "state/GameManager.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/StoredKeys.hpp"
@@ -123,6 +124,7 @@ TEST_F(DragTest, AnItemLetGoOverTheDustbinIsThrownAwayOnceWithItsPenalty) {
         EXPECT_TRUE(itemsIn(table().*c.container).empty()) << c.button;
         EXPECT_EQ(table().*c.counter, 0) << c.button << ": its place is freed once";
         EXPECT_EQ(penalties->heard - penaltiesBefore, 1) << c.button << ": one penalty for one item";
+        EXPECT_EQ(tamborly::GameManager::Instance()->itemsBinned, static_cast<int>(&c - cases) + 1) << c.button << ": counted for the results";
         ASSERT_EQ(sounds().size(), soundsBefore + 1) << c.button;
         EXPECT_EQ(sounds().back(), soundManager().dustbinSound);
         EXPECT_EQ(lid->pictureName, "dustbin_closed") << c.button;

@@ -81,6 +81,39 @@ TEST_F(LevelCompleteTest, ShowsTheLevelCreditsTheBalanceAndUnlocksOnlyOnAWin) {
     }
 }
 
+// The results say why: a loss what was needed against what was earned and what cost most, a
+// win what earned its stars (and what held back a star).
+TEST_F(LevelCompleteTest, TheResultsSayWhatWasNeededWhatWasEarnedAndWhatCostMost) {
+    struct Case {
+        Result result;
+        int goal, binned, leftWaiting;
+        const char* verdict;
+        const char* cost;
+    };
+    const Case cases[] = {
+        {{1, false, 45, 15, 6, 3, 1}, 50, 1, 0, "Needed 50 coins, earned 45 (tips don't count)", "Cost most: 3 customers walked out"},
+        {{1, false, 40, 0, 5, 1, 1}, 50, 4, 0, "Needed 50 coins, earned 40 (tips don't count)", "Cost most: 4 items in the bin"},
+        {{2, false, 30, 0, 3, 1, 1}, 60, 0, 2, "Needed 60 coins, earned 30 (tips don't count)", "Cost most: the clock, 2 still waiting"},
+        {{2, false, 20, 0, 2, 0, 0}, 60, 0, 0, "Needed 60 coins, earned 20 (tips don't count)", "Cost most: the clock, serve faster"},
+        {{3, true, 110, 20, 9, 0, 3}, 70, 0, 0, "Earned 110 of the 70 coins needed: 3 stars", ""},
+        {{3, true, 75, 10, 8, 1, 1}, 70, 0, 0, "Earned 75 of the 70 coins needed: 1 star", "Cost most: 1 customer walked out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        open();
+        push(GameState::SelectionScene);
+        manager().currentLevel = c.result.level;
+        push(GameState::GamePlay);
+        manager().goalCoins = c.goal;
+        manager().itemsBinned = c.binned;
+        manager().customersLeftWaiting = c.leftWaiting;
+        LevelCompletePanel& results = showResults(c.result);
+        EXPECT_EQ(results.verdictLabel->text, c.verdict);
+        EXPECT_EQ(results.costLabel->text, c.cost);
+        EXPECT_EQ(results.leftWaitingLabel->text, std::to_string(c.leftWaiting));
+    }
+}
+
 TEST_F(LevelCompleteTest, ABalanceThatDoesNotParseCountsAsNothingAndIsLoggedOnce) {
     tamborly::testing::expectErrorLine("is not a number of coins");
     store().setString(keys::TotalPlayerCoins, "12x");

@@ -48,7 +48,8 @@ SceneObject& kitchensButton(SceneObject& parent, Vec3 at, int depth, float scale
 
 Label& coinPlate(SceneObject& parent, Vec3 at, int depth) {
     SceneObject& plate = pictureChild(parent, "CoinPlate", at, "counter_plate", depth);
-    return label(plate, "Total", {20, 0, 0}, "0", 30, depth + 1, kLight);
+    // Centred between the plate's coin and its right end: ten digits stay clear of the coin.
+    return label(plate, "Total", {24, 0, 0}, "0", 28, depth + 1, kLight);
 }
 
 }  // namespace tamborly::scenes::menus

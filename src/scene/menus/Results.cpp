@@ -80,18 +80,22 @@ void buildLevelComplete(SceneObject& panel) {
         const char* title;
         Ref<Label> LevelCompletePanel::*field;
     };
-    constexpr std::array<Row, 6> rows{{{"COINS EARNED", &LevelCompletePanel::coinsEarnedLabel},
+    constexpr std::array<Row, 7> rows{{{"COINS EARNED", &LevelCompletePanel::coinsEarnedLabel},
                                        {"TIPS EARNED", &LevelCompletePanel::tipsEarnedLabel},
                                        {"CUSTOMERS SERVED", &LevelCompletePanel::customerServedLabel},
                                        {"CUSTOMERS LOST", &LevelCompletePanel::customerLostLabel},
+                                       {"LEFT WAITING", &LevelCompletePanel::leftWaitingLabel},
                                        {"EARNED NOW", &LevelCompletePanel::earnedNowLabel},
                                        {"TOTAL COINS", &LevelCompletePanel::totalEarnedLabel}}};
-    float y = 50;
+    float y = 84;
     for (const Row& row : rows) {
         label(panel, row.title, {-300, y, 0}, row.title, 28, d + 3, kInk, TextAlignment::Left);
         results.*row.field = label(panel, std::string(row.title) + " value", {300, y, 0}, "0", 30, d + 3, kInk, TextAlignment::Right);
-        y -= 40;
+        y -= 34;
     }
+    // Why: the goal against the coins, and what cost most.
+    results.verdictLabel = label(panel, "Verdict", {0, y - 8, 0}, "", 26, d + 3, parts::kDeepInk);
+    results.costLabel = label(panel, "Cost", {0, y - 40, 0}, "", 26, d + 3, parts::kDeepInk);
 
     button(panel, "MainMenuButton", {-170, -275, 0}, "button_home", d + 5, to(panel, "onClickMainMenuButton"), 0.9f);
     button(panel, "RestartButton", {0, -275, 0}, "button_restart", d + 5, to(panel, "onClickRestartButton"), 0.9f);
