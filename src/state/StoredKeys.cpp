@@ -19,7 +19,7 @@ bool isLevelKey(std::string_view key, std::string_view suffix) {
 
 // Counts that play raises or spends: what play added since start is added to the file's.
 constexpr std::array kCounts = {TotalPlayerCoins, PlayerXpLevel, CurrentXpCount, PlayerScore, unlockedBurgerPlate, unlockedHotDogsPlate,
-                                unlockedBurgerPan, unlockedHotDogPan, unlockedHeater, unlockedColaCups, unlockedFries};
+                                unlockedBurgerPan, unlockedHotDogPan, unlockedHeater, unlockedColaCups, unlockedFries, SessionsPlayed};
 
 LateMerge lateMergeOf(std::string_view key) {
     for (const char* count : kCounts) {
