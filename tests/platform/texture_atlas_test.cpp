@@ -119,6 +119,21 @@ TEST_F(TextureAtlasTest, EmptiedShelvesBetweenOthersAreJoinedAndTakenForOtherHei
     }
 }
 
+TEST_F(TextureAtlasTest, APageBeyondTheFirstGoesWithItsLastRaster) {
+    std::vector<Placed> placed;
+    for (int i = 0; atlas->pages() < 2; ++i) placed.push_back(place(TextureAtlas::kMaxItemSide, TextureAtlas::kMaxItemSide, i));
+    SDL_Texture* first = placed.front().raster.texture;
+    ASSERT_NE(placed.back().raster.texture, first);
+    atlas->release(placed.back().raster);
+    EXPECT_EQ(atlas->pages(), 1) << "the second page held one raster and is gone";
+    placed.pop_back();
+    for (const Placed& p : placed) expectIntact(p);
+    const Placed again = place(TextureAtlas::kMaxItemSide, TextureAtlas::kMaxItemSide, 50);
+    EXPECT_EQ(atlas->pages(), 2) << "made anew when the first is full again";
+    EXPECT_NE(again.raster.texture, first);
+    expectIntact(again);
+}
+
 TEST_F(TextureAtlasTest, WhatDoesNotFitGetsATextureOfItsOwnAndAnEmptiedPageIsUsedAfresh) {
     const Surface large = solid(TextureAtlas::kMaxItemSide + 1, 10, 1);
     EXPECT_FALSE(atlas->place(*large));

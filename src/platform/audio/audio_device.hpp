@@ -46,7 +46,8 @@ public:
     bool isOpen() const { return open_; }
 
     // Seconds the clip plays; nothing for a clip that is missing or damaged (logged the first
-    // time it is asked for, by name).
+    // time it is asked for, by name). A file is read for it once per process and its length
+    // kept for the whole run, whatever the devices made: the clips do not change while it runs.
     std::optional<double> length(const AudioClip& clip);
 
     // 0..1 over everything the device plays.

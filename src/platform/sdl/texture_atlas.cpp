@@ -92,6 +92,7 @@ TextureAtlas::Page* TextureAtlas::newPage() {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pages_.push_back(std::make_unique<Page>(Page{texture, {}, 0, 0}));
+    log::debug("texture atlas page {} made", pages_.size());
     return pages_.back().get();
 }
 
@@ -159,7 +160,11 @@ void TextureAtlas::release(const Raster& raster) {
     const int x = raster.x - kGutter, y = raster.y - kGutter, width = raster.width + 2 * kGutter;
     const auto shelf = std::find_if(p.shelves.begin(), p.shelves.end(), [&](const Page::Shelf& s) { return s.y == y && s.live > 0; });
     if (shelf == p.shelves.end()) return;
-    --p.live;
+    if (--p.live == 0 && page != pages_.begin()) {  // a page beyond the first goes with its last raster
+        SDL_DestroyTexture(p.texture);
+        pages_.erase(page);
+        return;
+    }
     if (--shelf->live == 0) {
         emptied(p, static_cast<std::size_t>(shelf - p.shelves.begin()));
         return;

@@ -2,7 +2,9 @@
 // frame share textures and the renderer draws each run of them in one call, not one call and
 // one texture switch per sprite. Space is taken in shelves (rows of one height class) and
 // given back when a raster is freed; a freed slot is taken again by a raster that fits it,
-// and an emptied page starts afresh. A raster too large for it, or finding no room, is left
+// and an emptied first page starts afresh; a page beyond the first (made only when the first
+// is full) is freed with its last raster, so the atlas holds one page (16 MB) where one
+// suffices. How long a raster is kept is its cache's (texture_cache.hpp). A raster too large for it, or finding no room, is left
 // to its own texture. Each raster is framed by a copy of its edge pixels, so drawn scaled or
 // turned it samples what a texture of its own would, not its neighbours.
 #pragma once
