@@ -83,7 +83,7 @@ function(_tamborly_web_link)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 
   set(shell "${CMAKE_SOURCE_DIR}/web/shell.html")
-  set_property(TARGET tamborly APPEND PROPERTY LINK_DEPENDS "${stamp}" "${shell}"
+  set_property(TARGET tamborly APPEND PROPERTY LINK_DEPENDS "${stamp}" "${shell}" "${CMAKE_SOURCE_DIR}/web/canvas_pixels.js"
     "${CMAKE_SOURCE_DIR}/web/service-worker.js" "${CMAKE_SOURCE_DIR}/web/tamborly.webmanifest")
   target_link_options(tamborly PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -92,6 +92,7 @@ function(_tamborly_web_link)
     -sEXPORTED_RUNTIME_METHODS=ccall
     -lidbfs.js
     "--shell-file=${shell}"
+    "--js-library=${CMAKE_SOURCE_DIR}/web/canvas_pixels.js"
     "SHELL:--preload-file ${staging}/assets@/assets"
     # The game opens its display face where Debian keeps it.
     "SHELL:--preload-file ${staging}/fonts@/usr/share/fonts/opentype/dosis"
