@@ -332,17 +332,21 @@ async function offline(browser, served) {
   await context.close();
 }
 
-// One short run on a slow phone's CPU (the devtools' 6x): the figures printed, the check far
-// below the aims, so that a slower machine does not fail it (the aims are judged from five
-// runs of tests/web/speed.mjs). It is on the game's own work per frame: the frame rate of a
-// headless browser follows the host's load (it draws in software and reads every frame back),
-// whatever the game does.
+// A short run on a very low-end phone's CPU (the devtools' 10x) at each of the device pixel
+// ratios most phones have: the figures printed, the check far below the aims, so that a
+// slower machine does not fail it (the aims are judged from five runs of tests/web/speed.mjs).
+// It is on the game's own work per frame: the frame rate of a headless browser follows the
+// host's load (it draws in software and reads every frame back), whatever the game does.
 async function slowPhone(browser, base) {
-  const run = await throttledRun(browser, base, { rate: 6, seconds: 8, screenshot: join(outputDir, "throttled-6x-level-2.png") });
-  console.log(`     ${describeRun(run)}`);
-  check(run.workMedianMs < 50, "on a CPU 6 times slower the game's own work leaves room for 20 frames per second",
-        `${run.workMedianMs.toFixed(1)} ms a frame`);
-  check(run.errors.length === 0, "the slow phone: no errors in the console", run.errors.join(" | "));
+  for (const ratio of [2, 3]) {
+    const run = await throttledRun(browser, base, { rate: 10, ratio, seconds: 6, screenshot: join(outputDir, `throttled-10x-ratio-${ratio}-level-2.png`) });
+    console.log(`     ${describeRun(run)}`);
+    check(run.workMedianMs < 50, `on a CPU 10 times slower, at pixel ratio ${ratio}, the game's own work leaves room for 20 frames per second`,
+          `${run.workMedianMs.toFixed(1)} ms a frame`);
+    check(run.canvas.height <= 720, `at pixel ratio ${ratio} the canvas holds no more rows than the game draws (720)`,
+          `${run.canvas.width} x ${run.canvas.height}`);
+    check(run.errors.length === 0, `the slow phone at pixel ratio ${ratio}: no errors in the console`, run.errors.join(" | "));
+  }
 }
 
 async function portrait(browser, base) {

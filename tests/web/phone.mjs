@@ -58,9 +58,10 @@ export function launch(npmDir) {
   return chromium.launch({ executablePath: process.env.TAMBORLY_CHROMIUM ?? "/usr/bin/chromium-headless-shell", args: flags });
 }
 
-// A phone's page: touch, mobile viewport, console errors and page errors gathered.
-export async function openPhone(browser, viewport = kLandscape) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+// A phone's page: touch, mobile viewport at `ratio` device pixels per CSS pixel, console errors
+// and page errors gathered.
+export async function openPhone(browser, viewport = kLandscape, ratio = 2) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   const log = [];
@@ -169,10 +170,10 @@ function soundAt(page, hertz) {
 
 // Level 2 played by the bot on a phone whose CPU is `rate` times slower, as the devtools
 // emulate one: the first frame after the request, then `seconds` of frames once the bot
-// cooks. With `profile`, the devtools' CPU profile of those seconds comes back too; with
-// `soundHertz`, the page's sound runs at that rate.
-export async function throttledRun(browser, base, { rate, seconds, profile = false, screenshot = null, soundHertz = null }) {
-  const phone = await openPhone(browser);
+// cooks, on a screen of `ratio` device pixels per CSS pixel. With `profile`, the devtools' CPU
+// profile of those seconds comes back too; with `soundHertz`, the page's sound runs at that rate.
+export async function throttledRun(browser, base, { rate, seconds, ratio = 2, profile = false, screenshot = null, soundHertz = null }) {
+  const phone = await openPhone(browser, kLandscape, ratio);
   if (soundHertz) await soundAt(phone.page, soundHertz);
   const devtools = await phone.context.newCDPSession(phone.page);
   await devtools.send("Emulation.setCPUThrottlingRate", { rate });
@@ -186,15 +187,17 @@ export async function throttledRun(browser, base, { rate, seconds, profile = fal
       await devtools.send("Profiler.start");
     }
     const frames = await framesAndWork(phone.page, seconds);
+    const canvas = await phone.page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height }));
     const cpuProfile = profile ? (await devtools.send("Profiler.stop")).profile : null;
     if (screenshot) await phone.page.screenshot({ path: screenshot });
-    return { rate, firstFrameMs, ...frames, cpuProfile, errors: phone.errors };
+    return { rate, ratio, canvas, firstFrameMs, ...frames, cpuProfile, errors: phone.errors };
   } finally {
     await phone.context.close();
   }
 }
 
 export function describeRun(run) {
-  return `${run.rate}x: ${run.fps.toFixed(1)} fps, 95th percentile ${run.p95Ms.toFixed(1)} ms, ` +
-    `game work ${run.workMedianMs.toFixed(2)} ms a frame (95th ${run.workP95Ms.toFixed(2)} ms), first frame ${run.firstFrameMs} ms`;
+  return `${run.rate}x, pixel ratio ${run.ratio ?? 2}: ${run.fps.toFixed(1)} fps, 95th percentile ${run.p95Ms.toFixed(1)} ms, ` +
+    `game work ${run.workMedianMs.toFixed(2)} ms a frame (95th ${run.workP95Ms.toFixed(2)} ms), first frame ${run.firstFrameMs} ms` +
+    (run.canvas ? `, canvas ${run.canvas.width} x ${run.canvas.height}` : "");
 }

@@ -4,7 +4,9 @@
 // most of its time are listed (named from the build's symbol map) and the profile is written
 // for the devtools.
 //
-//   node tests/web/speed.mjs BUILD_WEB NPM_DIR [--rates 4,6] [--runs 5] [--seconds 15]
+// Each rate is measured at each device pixel ratio (--ratios, 2 and 3 by default: most phones).
+//
+//   node tests/web/speed.mjs BUILD_WEB NPM_DIR [--rates 4,6] [--ratios 2,3] [--runs 5] [--seconds 15]
 //        [--profile FILE.cpuprofile] [--sound-hertz 48000]
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -13,10 +15,11 @@ import { describeRun, launch, serve, throttledRun } from "./phone.mjs";
 
 const { values, positionals } = parseArgs({
   allowPositionals: true,
-  options: { rates: { type: "string", default: "4,6" }, runs: { type: "string", default: "5" }, seconds: { type: "string", default: "15" }, profile: { type: "string" }, "sound-hertz": { type: "string" } },
+  options: { rates: { type: "string", default: "4,6" }, ratios: { type: "string", default: "2,3" }, runs: { type: "string", default: "5" }, seconds: { type: "string", default: "15" }, profile: { type: "string" }, "sound-hertz": { type: "string" } },
 });
 const [buildDir, npmDir] = positionals;
 const rates = values.rates.split(",").map(Number);
+const ratios = values.ratios.split(",").map(Number);
 const runs = Number(values.runs);
 const seconds = Number(values.seconds);
 const soundHertz = values["sound-hertz"] ? Number(values["sound-hertz"]) : null;
@@ -68,14 +71,16 @@ const { server, base } = await serve(buildDir);
 const browser = await launch(npmDir);
 try {
   for (const rate of rates) {
-    const results = [];
-    for (let i = 0; i < runs; i++) {
-      const run = await throttledRun(browser, base, { rate, seconds, soundHertz });
-      console.log(`run ${i + 1}, ${describeRun(run)}`);
-      results.push(run);
+    for (const ratio of ratios) {
+      const results = [];
+      for (let i = 0; i < runs; i++) {
+        const run = await throttledRun(browser, base, { rate, ratio, seconds, soundHertz });
+        console.log(`run ${i + 1}, ${describeRun(run)}`);
+        results.push(run);
+      }
+      const mid = (key) => median(results.map((run) => run[key]));
+      console.log(`median of ${runs}, ${describeRun({ rate, ratio, fps: mid("fps"), p95Ms: mid("p95Ms"), workMedianMs: mid("workMedianMs"), workP95Ms: mid("workP95Ms"), firstFrameMs: mid("firstFrameMs") })}`);
     }
-    const mid = (key) => median(results.map((run) => run[key]));
-    console.log(`median of ${runs}, ${describeRun({ rate, fps: mid("fps"), p95Ms: mid("p95Ms"), workMedianMs: mid("workMedianMs"), workP95Ms: mid("workP95Ms"), firstFrameMs: mid("firstFrameMs") })}`);
   }
   if (values.profile) {
     const run = await throttledRun(browser, base, { rate: rates[0], seconds, profile: true, soundHertz });
