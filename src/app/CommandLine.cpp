@@ -2,6 +2,7 @@
 #include "app/CommandLine.hpp"
 
 #include "bot/Pace.hpp"
+#include "state/KitchenSpeed.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -56,13 +57,15 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check([](const std::string& text) { return parseLevelRange(text) ? std::string() : "expected A-B with 1 <= A <= B <= 50"; })
         ->excludes(level);
     auto* autoplay = cli.add_flag("--autoplay", options.autoplay, "the bot plays, through touches only");
-    cli.add_option("--bot-pace", options.botPace, "the bot's pace: quick (0.15-0.35 s between gestures), person (1.0-1.6 s) or slow (1.6-2.4 s)")
-        ->check([](const std::string& name) { return bot::paceNamed(name) ? std::string() : "expected quick, person or slow"; })
+    cli.add_option("--bot-pace", options.botPace, "the bot's pace: quick (0.15-0.35 s between gestures), person (1.0-1.6 s), slow (1.6-2.4 s) or casual (about 1.3 s, looks away, slips)")
+        ->check([](const std::string& name) { return bot::paceNamed(name) ? std::string() : "expected quick, person, slow or casual"; })
         ->needs(autoplay);
     bool noUpgrades = false;
     cli.add_flag("--bot-no-upgrades", noUpgrades, "the bot buys no kitchen upgrades and no kitchens")->needs(autoplay);
     cli.add_option("--kitchen", options.kitchen, "play in kitchen N (1 the first, 5 the last), whatever the progress owns")
         ->check(CLI::Range(1, 5));
+    cli.add_option("--kitchen-speed", options.kitchenSpeed, "the kitchen speed, stored as if chosen in the options: normal or relaxed (a slower game)")
+        ->check([](const std::string& name) { return kitchenSpeed::named(name) ? std::string() : "expected normal or relaxed"; });
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit")->check(checkPath);
     cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock")->check(checkPath);
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit")->check(checkPath);

@@ -20,9 +20,10 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<int> level;       // start straight in this level (1 to 50)
     bool autoplay = false;          // the bot plays, through touches
-    std::string botPace = "quick";  // quick, person or slow: the bot's think time and finger
+    std::string botPace = "quick";  // quick, person, slow or casual: the bot's think time, finger and slips
     bool botBuysUpgrades = true;    // and kitchens
     std::optional<int> kitchen;     // play in this kitchen (1 the first to 5), owned or not, stored choice untouched
+    std::string kitchenSpeed;       // normal or relaxed: stored as the player's choice; empty: as stored
     struct LevelRange {
         int first = 1, last = 1;
         int count() const { return last - first + 1; }

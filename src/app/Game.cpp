@@ -14,6 +14,7 @@
 #include "platform/ui/touch_router.hpp"
 #include "scene/MenuPanels.hpp"
 #include "scene/Scenes.hpp"
+#include "state/KitchenSpeed.hpp"
 #include "state/StoredKeys.hpp"
 
 #include <unistd.h>
@@ -137,6 +138,7 @@ bool Game::start() {
         platform::log::info("progress reset in '{}'", storePath);
     }
     if (!options_.headless && !openWindow()) return false;
+    if (const auto speed = kitchenSpeed::named(options_.kitchenSpeed)) kitchenSpeed::store(engine_->store(), *speed);
     if (replay_) {
         for (const auto& [key, value] : replay_->start().store) {
             if (const int* number = std::get_if<int>(&value)) {

@@ -52,6 +52,9 @@ nlohmann::json RunReport::counters(int level) {
             {"stars", m->starsCount},   {"coinsEarned", m->coinsEarned},
             {"tipsEarned", m->tipsEarned}, {"customerServed", m->customerServed},
             {"customerLost", m->customerLost},
+            {"itemsBinned", m->itemsBinned},
+            {"secondsLeft", m->secondsLeft},
+            {"secondsCounterFull", m->secondsCounterFull},
             // The dishes the level's orders could ask for, beyond the plain ones.
             {"unlockedSalad", m->unlockedSalad}, {"unlockedTomato", m->unlockedTomato}, {"unlockedKatchup", m->unlockedKatchup}};
 }

@@ -31,7 +31,7 @@ void AutoPlayer::play(platform::Engine& engine) {
     const double now = engine.time().unscaledTime;
     if (hand_.busy()) {
         hand_.move(engine);
-        if (!hand_.busy()) readyAt_ = now + random_.range(pace_.thinkMin, pace_.thinkMax);
+        if (!hand_.busy()) readyAt_ = now + pace_.drawPause(random_);
         return;
     }
     if (now < readyAt_ || foundLocked_) return;
@@ -43,7 +43,7 @@ void AutoPlayer::play(platform::Engine& engine) {
     if (gesture->size() == 1) {
         hand_.tap(gesture->front());
     } else {
-        hand_.drag(*gesture);
+        hand_.drag(pace_.drawDrag(*gesture, random_));
     }
     hand_.move(engine);
 }
@@ -65,6 +65,7 @@ std::optional<Gesture> AutoPlayer::closeAdvertOrPopup(platform::Engine& engine) 
     if (auto g = tap(reachable(engine, "AdRewardedVideo", "SkipButton"))) return g;
     if (auto g = tap(reachable(engine, "LeaveLevelPopup", "StayButton"))) return g;  // the bot never gives a level up
     if (auto g = tap(reachable(engine, "PauseMenu", "ResumeButton"))) return g;
+    if (auto g = tap(reachable(engine, "KitchenSpeedOffer", "NoButton"))) return g;  // the bot plays at the speed it was given
     static constexpr std::array<std::string_view, 5> popups{"DailyBonus", "StoreCongratulations", "RateUs", "Store", "NewKitchenPopup"};
     static constexpr std::array<std::string_view, 3> dismissals{"OkButton", "NotNowButton", "CloseButton"};
     for (std::string_view popup : popups) {

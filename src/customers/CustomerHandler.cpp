@@ -58,6 +58,8 @@ void CustomerHandler::onCreate() {
     manager->customerLost = 0;
     manager->itemsBinned = 0;
     manager->customersLeftWaiting = 0;
+    manager->secondsCounterFull = 0;
+    manager->secondsLeft = 0;
     manager->coinsEarned = 0;
     manager->starsCount = 0;
     manager->tipsEarned = 0;
@@ -167,6 +169,13 @@ platform::Routine CustomerHandler::GenerateCustomer() {
         cutomerSpawningTime = std::max(cutomerSpawningTime - 0.01f, kMinimumSpawningTime);
         co_await platform::waitSeconds(cutomerSpawningTime);
     }
+}
+
+// Time the counter had no room while the clock ran: the customers came faster than the hand.
+void CustomerHandler::update() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || !levelTimerStarted_ || levelEnded_ || firstFreeSlot()) return;
+    manager->secondsCounterFull += engine().time().deltaTime;
 }
 
 bool CustomerHandler::counterFull() const {
@@ -288,9 +297,12 @@ std::vector<std::vector<std::size_t>> CustomerHandler::orderableKinds() const {
             families.push_back({0});
         }
     }
-    if (manager->unlockedHotDogsPlate > 0) families.push_back(manager->unlockedKatchup > 0 ? std::vector<std::size_t>{5, 6} : std::vector<std::size_t>{5});
+    const auto opened = [level = manager->currentLevel](int first) { return first > 0 && level >= first; };
+    if (manager->unlockedHotDogsPlate > 0 && opened(dishesFromLevel.hotDog)) {
+        families.push_back(manager->unlockedKatchup > 0 ? std::vector<std::size_t>{5, 6} : std::vector<std::size_t>{5});
+    }
     if (manager->unlockedColaCups > 0) families.push_back({7});
-    if (manager->unlockedFries > 0) families.push_back({4});
+    if (manager->unlockedFries > 0 && opened(dishesFromLevel.fries)) families.push_back({4});
     return families;
 }
 
@@ -306,9 +318,9 @@ void CustomerHandler::fillOrderList() {
 // (which no build writes) take part only through the level.
 void CustomerHandler::unlockToppings(GameManager& manager, int level) const {
     const auto from = [level](int first) { return first > 0 && level >= first ? 1 : 0; };
-    manager.unlockedSalad = from(toppingsFromLevel.salad);
-    manager.unlockedTomato = from(toppingsFromLevel.tomato);
-    manager.unlockedKatchup = from(toppingsFromLevel.ketchup);
+    manager.unlockedSalad = from(dishesFromLevel.salad);
+    manager.unlockedTomato = from(dishesFromLevel.tomato);
+    manager.unlockedKatchup = from(dishesFromLevel.ketchup);
 }
 
 // The board on the wall shows every dish that can be ordered in this level, in a row centred on
@@ -357,6 +369,7 @@ void CustomerHandler::SetOrderList() {
         if (auto* shown = item->getComponent<Widget>()) shown->setPicture(picture);
         item->tag = picture;
         orderListITemTexts.erase(orderListITemTexts.begin() + static_cast<std::ptrdiff_t>(index));
+        engine().sendUpwards(object(), messages::customers::OnDishOrdered, {picture});  // a dish's first order shows its hint
     }
     orderListITemTexts.clear();
     fillOrderList();
@@ -371,6 +384,7 @@ void CustomerHandler::showGuidedOrder(SceneObject& bubble) {
     item->setActive(true);
     if (auto* shown = item->getComponent<Widget>()) shown->setPicture(guidedOrder);
     item->tag = guidedOrder;
+    engine().sendUpwards(object(), messages::customers::OnDishOrdered, {guidedOrder});
 }
 
 // ---- payment ----
@@ -478,16 +492,22 @@ void CustomerHandler::showDigit(const platform::Ref<Widget>& place, int digit) {
     if (Widget* widget = place.get()) widget->setPicture(numbers[static_cast<std::size_t>(digit)]);
 }
 
-// A penalty lowers the bar to what the coins left are worth, never raises it, and gives no star.
+// A penalty takes back what its coins are worth on the payments' own scale: a plain payment of
+// kPlainCoins moves the bar by kProgressPerLevel / the level's customers, so 5 coins taken
+// lower it by kPenaltyWeight times half that rise. It never raises the bar, gives no star, and takes nothing
+// from the bar when it takes no coins (fewer than 5 earned).
 void CustomerHandler::DeductMinus5() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
+    const int before = manager->coinsEarned;
     if (manager->coinsEarned - kPenaltyCoins >= 0) manager->coinsEarned -= kPenaltyCoins;
     showcoins();
-    const int worth = manager->goalCoins / 40 * 100;
+    const int taken = before - manager->coinsEarned;
     Widget* bar = CoinsProgressBar.get();
-    if (!bar || worth <= 0) return;
-    bar->setFillAmount(std::min(bar->fillAmount(), static_cast<float>(manager->coinsEarned) / static_cast<float>(worth)));
+    if (!bar || taken <= 0 || manager->TotalCustomerOnThisLevel <= 0) return;
+    const float rise = DeactiveParticle::kProgressPerLevel / static_cast<float>(manager->TotalCustomerOnThisLevel);
+    const float drop = kPenaltyWeight * rise * static_cast<float>(taken) / static_cast<float>(Coins::kPlainCoins);
+    bar->setFillAmount(std::max(0.0f, bar->fillAmount() - drop));
 }
 
 // ---- the level's end ----
@@ -496,6 +516,7 @@ void CustomerHandler::StopLevelTimer() {
     GameManager* manager = GameManager::Instance();
     if (levelEnded_ || !manager) return;
     secondsLeftAtEnd_ = secondsUntilInvoke("StopLevelTimer").value_or(0);  // none when the timer itself ends it
+    manager->secondsLeft = secondsLeftAtEnd_;
     levelEnded_ = true;
     cancelInvoke("StopLevelTimer");  // ended by the customer count: the time limit must not end it again
     manager->gameOver = true;
@@ -531,6 +552,7 @@ void CustomerHandler::PushToCongratulationsPanel() {
     }
     storeExperience();  // with the points the last piles booked
     manager->levelWin = manager->coinsEarned >= manager->goalCoins;
+    manager->countLevelEnd(manager->currentLevel, manager->levelWin);
     storeBestStars(std::max(manager->currentLevel - 1, 0), manager->starsCount);
     if (GameNavigationController* navigation = GameNavigationController::Instance()) navigation->PushPanel(GameState::LevelComplete);
 }

@@ -44,11 +44,12 @@ public:
     platform::Ref<platform::ui::Label> goalCoins;
     platform::Ref<platform::ui::Label> GoalNumberOfCustomers;
     std::vector<float> customerSpwawningTimeList;          // first interval per level, index level - 1
-    // The first level on which orders may ask for each topping's dish.
-    struct toppingUnlockLevels {
-        int salad = 0, tomato = 0, ketchup = 0;
+    // The first level on which orders may ask for each dish beyond the plain burger and the
+    // cup; 0: never.
+    struct dishUnlockLevels {
+        int fries = 1, hotDog = 1, salad = 0, tomato = 0, ketchup = 0;
     };
-    toppingUnlockLevels toppingsFromLevel;
+    dishUnlockLevels dishesFromLevel;
     platform::Ref<platform::ui::Table> menuBoard;  // a row on the wall: a place per dish that can be ordered
     int customerCounter = 0;                               // coin piles collected this level
     int maxCutomer = 0;                                    // the level's customer count
@@ -73,6 +74,8 @@ public:
     std::array<std::string, 10> numbers;
 
     static constexpr int kPenaltyCoins = 5;
+    // How many times its coins' worth a penalty takes from the coin bar (see DeductMinus5).
+    static constexpr float kPenaltyWeight = 3.50f;
     static constexpr int kXpPerPile = 3;
     static constexpr int kShownCoinsAtMost = 999;  // three digit places
     static constexpr float kCountStepSeconds = 0.03f;  // game time between two counts
@@ -138,6 +141,7 @@ public:
 
 protected:
     void onCreate() override;  // the level start
+    void update() override;    // the seconds the counter is full
 
 private:
     void showLevelGoal(int level, int goal);

@@ -8,6 +8,8 @@
 #include "state/GameManager.hpp"
 #include "customers/Messages.hpp"
 
+#include <algorithm>
+
 namespace tamborly {
 
 using platform::SceneObject;
@@ -74,9 +76,12 @@ void DeactiveParticle::bounceBar() {
 
 platform::Routine DeactiveParticle::coinProgressFillAmountHandler() {
     platform::log::debug("PreCp  noooo  {}", TableItems::preCP);
-    while (TableItems::preCP < TableItems::coinsProgress) {
-        if (platform::ui::Widget* bar = CoinsProgressBar.get()) bar->setFillAmount(bar->fillAmount() + kProgressStep);
-        TableItems::preCP += kProgressStep;
+    // Steps of kProgressStep, the last one short: the bar moves by the payment's share, never by a
+    // whole step more, which at 50 customers would be half as much again.
+    while (TableItems::coinsProgress - TableItems::preCP > kLeastRise) {
+        const float rise = std::min(kProgressStep, TableItems::coinsProgress - TableItems::preCP);
+        if (platform::ui::Widget* bar = CoinsProgressBar.get()) bar->setFillAmount(bar->fillAmount() + rise);
+        TableItems::preCP += rise;
         co_await platform::waitPhysicsStep();
     }
     platform::log::debug("aja idar bi PreCp   {}", TableItems::preCP);

@@ -18,6 +18,8 @@ inline constexpr Call ShowRemainingCustomers{"ShowRemainingCustomers"};
 // Around payment and the level's end.
 inline constexpr Call showcoins{"showcoins"};
 inline constexpr Call PickTheCoins{"PickTheCoins"};
+// From the level driver to the hint on its object: a dish was ordered (its kind).
+inline constexpr Call OnDishOrdered{"OnDishOrdered"};
 // To the kitchen below: show the topping tools the orders need.
 inline constexpr Call showToppingTools{"showToppingTools"};
 }  // namespace tamborly::messages::customers

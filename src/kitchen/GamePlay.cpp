@@ -10,6 +10,7 @@
 #include "platform/ui/jolt.hpp"
 #include "platform/ui/widget.hpp"
 #include "state/GameManager.hpp"
+#include "state/KitchenSpeed.hpp"
 #include "state/StoredKeys.hpp"
 #include "state/StoredRange.hpp"
 #include "kitchen/Messages.hpp"
@@ -71,6 +72,9 @@ void playButtonSound() {
 void GamePlay::onCreate() {
     gamestart = true;
     platform::SettingsStore& store = engine().store();
+    // The level runs at the kitchen speed chosen when it starts; a restart takes a new choice.
+    if (GameManager* gm = GameManager::Instance()) gm->levelSpeed = kitchenSpeed::scaleOf(kitchenSpeed::stored(store));
+    kitchenSpeed::runLevelClock(engine());
     for (const char* key : {keys::unlockedBurgerPlate, keys::unlockedHotDogsPlate, keys::unlockedBurgerPan, keys::unlockedHotDogPan,
                             keys::unlockedHeater, keys::unlockedColaCups, keys::unlockedFries}) {
         if (!store.hasKey(key)) store.setInt(key, 1);

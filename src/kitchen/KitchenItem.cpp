@@ -7,6 +7,7 @@
 #include "kitchen/DustBin.hpp"
 #include "kitchen/TableItems.hpp"
 #include "kitchen/ToolController.hpp"
+#include "state/GameManager.hpp"
 #include "platform/ui/drag_object.hpp"
 #include "platform/ui/tween.hpp"
 #include "platform/ui/widget.hpp"

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
+#include "state/KitchenSpeed.hpp"
 
 namespace tamborly {
 
@@ -35,7 +36,7 @@ void LeaveLevelConfirmation::onStayButton(platform::SceneObject& obj) {
     answer(obj);
     object().setActive(false);
     if (back_ == Back::Level) {
-        engine().setTimeScale(1);
+        kitchenSpeed::runLevelClock(engine());
     } else if (auto* menu = pauseMenu.get()) {
         menu->setActive(true);
     }

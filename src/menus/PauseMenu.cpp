@@ -4,11 +4,12 @@
 
 #include "navigation/GameNavigationController.hpp"
 #include "platform/engine.hpp"
+#include "state/KitchenSpeed.hpp"
 
 namespace tamborly {
 
 void PauseMenu::resume() {
-    engine().setTimeScale(1);
+    kitchenSpeed::runLevelClock(engine());
     object().setActive(false);
 }
 

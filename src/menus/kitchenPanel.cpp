@@ -4,6 +4,7 @@
 #include "audio/SoundManager.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "state/Experience.hpp"
+#include "state/KitchenSpeed.hpp"
 #include "state/StoredRange.hpp"
 #include "platform/engine.hpp"
 #include "platform/settings_store.hpp"
@@ -14,18 +15,27 @@
 #include "state/StoredKeys.hpp"
 #include "menus/Messages.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
 namespace tamborly {
 
-const kitchenPanel::Station kitchenPanel::burgerTableTopStation{keys::unlockedBurgerPlate, 500, 1, 3};
-const kitchenPanel::Station kitchenPanel::hotDogTableTopStation{keys::unlockedHotDogsPlate, 600, 2, 3};
-const kitchenPanel::Station kitchenPanel::burgerPanStation{keys::unlockedBurgerPan, 600, 5, 4};
-const kitchenPanel::Station kitchenPanel::hotDogPanStation{keys::unlockedHotDogPan, 550, 5, 4};
-const kitchenPanel::Station kitchenPanel::foodWarmerStation{keys::unlockedHeater, 300, 4, 4};
-const kitchenPanel::Station kitchenPanel::frenchFriesStation{keys::unlockedFries, 200, 3, 3};
-const kitchenPanel::Station kitchenPanel::coffeeCupStation{keys::unlockedColaCups, 50, 1, 3};
+// Coins grow with each place as the kitchen grows; experience levels stay few, since a player
+// gains some 40 of them in a whole campaign (3 points a customer, 50 x the level to the next),
+// so that a player at a person's pace has bought the last place by level 50 (scripts/balance).
+const kitchenPanel::Station kitchenPanel::burgerTableTopStation{keys::unlockedBurgerPlate, 3, {{{500, 1}, {1000, 2}, {}}}};
+const kitchenPanel::Station kitchenPanel::hotDogTableTopStation{keys::unlockedHotDogsPlate, 3, {{{600, 1}, {1200, 2}, {}}}};
+const kitchenPanel::Station kitchenPanel::burgerPanStation{keys::unlockedBurgerPan, 4, {{{600, 2}, {1200, 3}, {1800, 4}}}};
+const kitchenPanel::Station kitchenPanel::hotDogPanStation{keys::unlockedHotDogPan, 4, {{{550, 2}, {1100, 3}, {1650, 4}}}};
+const kitchenPanel::Station kitchenPanel::foodWarmerStation{keys::unlockedHeater, 4, {{{300, 1}, {600, 2}, {900, 3}}}};
+const kitchenPanel::Station kitchenPanel::frenchFriesStation{keys::unlockedFries, 3, {{{200, 1}, {400, 2}, {}}}};
+const kitchenPanel::Station kitchenPanel::coffeeCupStation{keys::unlockedColaCups, 3, {{{50, 1}, {100, 1}, {}}}};
+
+kitchenPanel::Price kitchenPanel::Station::priceAt(int level) const {
+    const int last = std::max(highestLevel - 2, 0);
+    return prices[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+}
 
 namespace {
 
@@ -81,11 +91,12 @@ void kitchenPanel::readPrice(const Parts& parts) {
     XP = shownNumber(parts.xpLabel);
 }
 
-// At the highest level the labels go on showing the formula's next price, never sold.
+// At the highest level the labels go on showing the last upgrade's price, never sold.
 void kitchenPanel::display(const Parts& parts) {
     const int level = storedLevel(parts.station);
-    show(parts.coinLabel, level * parts.station.coinsPerLevel);
-    show(parts.xpLabel, level * parts.station.xpPerLevel);
+    const Price price = parts.station.priceAt(level);
+    show(parts.coinLabel, price.coins);
+    show(parts.xpLabel, price.xp);
     for (int i = 0; i < level && i < static_cast<int>(parts.marks.size()); ++i) {
         platform::SceneObject* mark = parts.marks[static_cast<std::size_t>(i)].get();
         auto* widget = mark ? mark->getComponent<platform::ui::Widget>() : nullptr;
@@ -226,7 +237,7 @@ void kitchenPanel::onClickHotDogPan(platform::SceneObject& obj) { purchase(&kitc
 void kitchenPanel::onClickCoffeeCup(platform::SceneObject& obj) { purchase(&kitchenPanel::coffeeCupParts, obj); }
 
 void kitchenPanel::onClickCloseButton(platform::SceneObject& obj) {
-    engine().setTimeScale(1);  // the level runs again
+    kitchenSpeed::runLevelClock(engine());  // the level runs again, at its speed
     obj.localScale = {1, 1, 1};
     if (auto* sound = SoundManager::Instance()) sound->PlayBackwardButtonSound();
     if (auto* navigation = GameNavigationController::Instance()) navigation->PopMenu();

@@ -11,6 +11,8 @@
 
 #include "navigation/BasePanel.hpp"
 #include "platform/ref.hpp"
+
+#include <array>
 #include "platform/ui/label.hpp"
 
 #include <string>
@@ -54,12 +56,19 @@ public:
     LabelRef refusalLine;    // on the panel, shown for kRefusalSeconds
     static constexpr double kRefusalSeconds = 2.5;  // real time
 
-    // One station's tuning: its stored level key and what each level costs.
+    // What one upgrade costs: coins, and experience levels both needed and spent.
+    struct Price {
+        int coins;
+        int xp;
+    };
+    // One station's tuning: its stored level key, its highest level and the price of each
+    // upgrade, prices[L - 1] taking it from level L to L + 1.
     struct Station {
         const char* key;
-        int coinsPerLevel;
-        int xpPerLevel;
         int highestLevel;
+        std::array<Price, 3> prices;
+        // The price shown at level L; at the highest level, the last upgrade's (never sold).
+        Price priceAt(int level) const;
     };
     static const Station burgerTableTopStation, hotDogTableTopStation, burgerPanStation, hotDogPanStation, foodWarmerStation,
         frenchFriesStation, coffeeCupStation;

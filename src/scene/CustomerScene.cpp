@@ -9,6 +9,7 @@
 #include "customers/Customer.hpp"
 #include "customers/CustomerHandler.hpp"
 #include "customers/DeactiveParticle.hpp"
+#include "customers/DishHint.hpp"
 #include "customers/Goal.hpp"
 #include "customers/LevelClock.hpp"
 #include "customers/OrderListITem.hpp"
@@ -39,37 +40,41 @@ using platform::ui::Label;
 using platform::ui::PositionTween;
 using platform::ui::Widget;
 
-// Per-level tables, index level - 1, tuned with scripts/balance so that a player who thinks a
-// second or so before each move wins every level at the first try, with three stars ever
-// more rarely, and one who thinks two seconds gets past level 20. A full bar runs out after
-// 332 waits, so a staying time is the patience in seconds / 332 (the customer counts its steps
-// from the first, so frames do not round them): two minutes in level 1, 0.95 s less each
-// level, 73.5 s in level 50.
-// Customers come every 3 s in levels 1 and 2: small orders and a short time. From level 3,
-// where orders grow to three items, such a player's hand is what limits a level: with every
-// slot taken it starts more meat than it can finish, and a burnt patty binned costs the third
-// star (a penalty sets the coin bar from the coins, below what the customers paid had raised
-// it). So from level 3 customers come about as fast as that player serves them, every 13 s,
-// and 0.19 s sooner each level, to 4 s in level 50 (the driver also shortens the interval by
-// 0.01 s a tick, to 1 s at the least).
+// Per-level tables, index level - 1, tuned with scripts/balance at the bot's paces (see the
+// README's difficulty curve): a player who thinks a second or so before each move wins every
+// level at the first try, three stars ever more rarely from level 30; a casual hand, who thinks
+// longer, looks away and slips, wins nearly every level at the first try; and every level can
+// end by its customer count.
+// Spawn intervals: up to level 10 the quickest hand has just time to reach its count (the last
+// customer comes some 25 s before the clock ends), rising from 6 s to 13 s as orders grow and
+// hot dogs come in the band where meat cooks slowest and burns soonest. From level 11 they
+// shorten, to 5 s at level 30 and 4.3 s at level 50, so that a full counter tests a hand later
+// on (the driver also shortens the interval by 0.01 s a tick, to 1 s at the least).
+// Patience: a full bar runs out after 332 waits, so a staying time is the patience in seconds
+// / 332 (the customer counts its steps from the first, so frames do not round them). Long while
+// the dishes are new (200 s, 195 s at level 10), then 160 s at 20, 130 s at 30, 115 s at 40 and
+// 108 s at 50: customers left waiting at a full counter lose patience, which is what takes the
+// third star from a person's pace late in the game; with half of it a tip, a slower hand still
+// earns its goal.
 constexpr std::array<float, 50> kSpawningTimes{
-    3.00f, 3.00f, 13.00f, 12.81f, 12.62f, 12.43f, 12.23f, 12.04f, 11.85f, 11.66f,
-    11.47f, 11.28f, 11.09f, 10.89f, 10.70f, 10.51f, 10.32f, 10.13f, 9.94f, 9.74f,
-    9.55f, 9.36f, 9.17f, 8.98f, 8.79f, 8.60f, 8.40f, 8.21f, 8.02f, 7.83f,
-    7.64f, 7.45f, 7.26f, 7.06f, 6.87f, 6.68f, 6.49f, 6.30f, 6.11f, 5.91f,
-    5.72f, 5.53f, 5.34f, 5.15f, 4.96f, 4.77f, 4.57f, 4.38f, 4.19f, 4.00f,
+    6.00f, 7.00f, 10.00f, 11.00f, 12.00f, 12.20f, 12.40f, 12.60f, 12.80f, 13.00f,
+    11.00f, 9.00f, 8.33f, 7.67f, 7.00f, 6.80f, 6.60f, 6.40f, 6.20f, 6.00f,
+    5.90f, 5.80f, 5.70f, 5.60f, 5.50f, 5.40f, 5.30f, 5.20f, 5.10f, 5.00f,
+    4.96f, 4.92f, 4.88f, 4.84f, 4.80f, 4.76f, 4.72f, 4.68f, 4.64f, 4.60f,
+    4.57f, 4.54f, 4.51f, 4.48f, 4.45f, 4.42f, 4.39f, 4.36f, 4.33f, 4.30f,
 };
 constexpr std::array<float, 50> kStayingTimes{
-    0.3614f, 0.3586f, 0.3557f, 0.3529f, 0.3500f, 0.3472f, 0.3443f, 0.3414f, 0.3386f, 0.3357f,
-    0.3329f, 0.3300f, 0.3271f, 0.3243f, 0.3214f, 0.3186f, 0.3157f, 0.3129f, 0.3100f, 0.3071f,
-    0.3043f, 0.3014f, 0.2986f, 0.2957f, 0.2928f, 0.2900f, 0.2871f, 0.2843f, 0.2814f, 0.2786f,
-    0.2757f, 0.2728f, 0.2700f, 0.2671f, 0.2643f, 0.2614f, 0.2585f, 0.2557f, 0.2528f, 0.2500f,
-    0.2471f, 0.2443f, 0.2414f, 0.2385f, 0.2357f, 0.2328f, 0.2300f, 0.2271f, 0.2242f, 0.2214f,
+    0.6024f, 0.6007f, 0.5991f, 0.5974f, 0.5957f, 0.5940f, 0.5924f, 0.5907f, 0.5890f, 0.5873f,
+    0.5768f, 0.5663f, 0.5557f, 0.5452f, 0.5346f, 0.5241f, 0.5136f, 0.5030f, 0.4925f, 0.4819f,
+    0.4729f, 0.4639f, 0.4548f, 0.4458f, 0.4367f, 0.4277f, 0.4187f, 0.4096f, 0.4006f, 0.3916f,
+    0.3870f, 0.3825f, 0.3780f, 0.3735f, 0.3690f, 0.3645f, 0.3599f, 0.3554f, 0.3509f, 0.3464f,
+    0.3443f, 0.3422f, 0.3401f, 0.3380f, 0.3358f, 0.3337f, 0.3316f, 0.3295f, 0.3274f, 0.3253f,
 };
 
-// New dishes as the game goes on: the first level whose orders may ask for each topping. Each
-// adds a move to its orders; tomato adds two (the dispenser, then the slice).
-constexpr CustomerHandler::toppingUnlockLevels kToppingsFromLevel{.salad = 8, .tomato = 26, .ketchup = 16};
+// New dishes as the game goes on, one at a time and a few levels apart, so each is met on its
+// own: the first level a plain burger and a cup (the lessons teach them), then fries, hot dogs
+// and the toppings, each adding a move to its orders (tomato two: the dispenser, the slice).
+constexpr CustomerHandler::dishUnlockLevels kDishesFromLevel{.fries = 2, .hotDog = 5, .salad = 8, .tomato = 14, .ketchup = 11};
 constexpr std::size_t kMenuBoardPlaces = 7;  // every dish that can be on the menu at once
 
 constexpr int kCharacters = 13;  // pictures "0" .. "12"; 5 and 9 are ladies
@@ -443,7 +448,7 @@ void payment(SceneObject& panel, SceneObject& driver, CustomerHandler& handler) 
 
 std::span<const float> customerSpawningTimes() { return kSpawningTimes; }
 std::span<const float> customerStayingTimes() { return kStayingTimes; }
-CustomerHandler::toppingUnlockLevels toppingsFromLevel() { return kToppingsFromLevel; }
+CustomerHandler::dishUnlockLevels dishesFromLevel() { return kDishesFromLevel; }
 
 platform::Template customerTemplate(SceneObject& levelDriver) {
     return {"Customer", [driver = platform::Ref<SceneObject>(levelDriver)](SceneObject& root) { buildCustomer(root, driver); }};
@@ -462,6 +467,24 @@ void menuBoard(SceneObject& driver, CustomerHandler& handler) {
     handler.menuBoard = row;
 }
 
+// A new dish's first order: one line on a plate over the menu board, over the customers and any
+// item held, under the HUD. White on the plate's dark green.
+void dishHint(SceneObject& driver) {
+    auto& hint = driver.addComponent<DishHint>();
+    hint.lines = {{"Fries", "New: fries! Tap the fryer, drag a portion over."},
+                  {"MeatHotDog", "New: hot dogs! A cooked sausage onto a bun."},
+                  {"MeatBurgerSalad", "New: salad! Drag the salad onto the burger."},
+                  {"MeatHotDogKetchup", "New: ketchup! Drag the bottle onto the hot dog."},
+                  {"MeatBurgerTomato", "New: tomato! Press the box, drag a slice over."},
+                  {"MeatBurgerTomatoSalad", "New: tomato and salad, both on one burger!"}};
+    SceneObject& plate = child(driver, "DishHint", layout::dishHint);
+    SceneObject& back = child(plate, "Plate");
+    back.localScale = {1.3f, 1, 1};
+    picture(back, "hint_plate", depths::guide::kPlate);
+    hint.words = parts::label(child(plate, "Words", {0, 4, 0}), "", 28, depths::guide::kWords);
+    hint.plate = plate;
+}
+
 void addCustomers(SceneObject& panel) {
     SceneObject& driver = child(panel, "CustomerHandler");
     auto& handler = driver.addComponent<CustomerHandler>();
@@ -472,11 +495,12 @@ void addCustomers(SceneObject& panel) {
     handler.OrderListBackAray = {"MeatBurger", "MeatBurgerSalad", "MeatBurgerTomato", "MeatBurgerTomatoSalad",
                                  "Fries", "MeatHotDog", "MeatHotDogKetchup", "Cup"};
     handler.customerSpwawningTimeList.assign(kSpawningTimes.begin(), kSpawningTimes.end());
-    handler.toppingsFromLevel = kToppingsFromLevel;
+    handler.dishesFromLevel = kDishesFromLevel;
     menuBoard(driver, handler);
     handler.customeTextureBackUp = characterPictures("");
     handler.customerTexture.assign(handler.customeTextureBackUp.begin(), handler.customeTextureBackUp.begin() + kEveryKitchensCharacters);
     goalPopup(driver, handler);
+    dishHint(driver);
     gauges(panel, handler);
     payment(panel, driver, handler);
 }

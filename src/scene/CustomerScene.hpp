@@ -20,6 +20,6 @@ platform::Template customerTemplate(platform::SceneObject& levelDriver);
 std::span<const float> customerSpawningTimes();  // the first spawn interval, seconds
 std::span<const float> customerStayingTimes();   // seconds between two patience steps
 // The first level whose orders may ask for each topping's dish.
-CustomerHandler::toppingUnlockLevels toppingsFromLevel();
+CustomerHandler::dishUnlockLevels dishesFromLevel();
 
 }  // namespace tamborly::scenes

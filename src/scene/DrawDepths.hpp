@@ -77,6 +77,7 @@ inline constexpr int kStripDepth = 40;
 inline constexpr int kPopupDepth = 300;  // results, upgrades
 inline constexpr int kAnnouncementDepth = 310;  // "A new kitchen!" over the results
 inline constexpr int kKitchensDepth = 320;  // the kitchens, over the upgrades they are opened from
+inline constexpr int kOfferDepth = 340;  // the results' offer of the Relaxed kitchen speed, over the news
 inline constexpr int kPauseDepth = 500;
 inline constexpr int kConfirmDepth = 510;  // the question before a level is left
 inline constexpr int kOptionsDepth = 520;
@@ -101,6 +102,7 @@ static_assert(kitchen::kHud < customers::kCoinCounter && customers::kCoinCounter
 static_assert(customers::kGoalPanel < store::kPopup && store::kText < menus::kPopupDepth, "each popup band lies over the last");
 static_assert(menus::kPopupDepth + 5 < menus::kAnnouncementDepth && menus::kAnnouncementDepth + 5 < menus::kKitchensDepth, "the news covers the results");
 static_assert(menus::kPopupDepth + 5 < menus::kKitchensDepth && menus::kKitchensDepth + 8 < menus::kPauseDepth, "the kitchens cover the upgrades, pause covers them");
+static_assert(menus::kKitchensDepth + 8 < menus::kOfferDepth && menus::kOfferDepth + 5 < menus::kPauseDepth, "the offer covers the results and their news");
 static_assert(menus::kPopupDepth + 5 < menus::kPauseDepth && menus::kPauseDepth + 4 < menus::kOptionsDepth, "pause covers results, options cover pause");
 static_assert(menus::kPauseDepth + 4 < menus::kConfirmDepth && menus::kConfirmDepth + 5 < menus::kOptionsDepth, "the question covers the pause menu");
 static_assert(menus::kOptionsDepth + 4 < ads::kBanner, "adverts cover everything");

@@ -9,6 +9,7 @@
 #include "kitchen/GamePlay.hpp"
 #include "kitchen/Heater.hpp"
 #include "kitchen/Ketchup.hpp"
+#include "kitchen/KitchenSpeedMark.hpp"
 #include "kitchen/Salad.hpp"
 #include "kitchen/TableItems.hpp"
 #include "kitchen/TomatoTable.hpp"
@@ -249,6 +250,16 @@ SceneObject& hudButton(SceneObject& hud, std::string name, Vec3 at, const char* 
     return button;
 }
 
+// Under the clock, on the dark menu board: white reads at more than 10:1 there.
+void kitchenSpeedMark(SceneObject& hud) {
+    SceneObject& mark = child(hud, "KitchenSpeedMark", layout::kitchenSpeedMark);
+    auto& word = mark.addComponent<platform::ui::Label>();
+    word.depth = kHud + 1;
+    word.fontSize = 24;
+    word.color = {1, 1, 1, 1};
+    mark.addComponent<KitchenSpeedMark>().word = word;
+}
+
 void gauges(SceneObject& panel) {
     SceneObject& hud = child(panel, "Hud");
     SceneObject& coins = child(hud, "CoinBar", layout::coinBar);
@@ -273,6 +284,7 @@ void gauges(SceneObject& panel) {
     hudButton(hud, "UpgradesButton", layout::upgradesButton, "button_upgrades", panel, "UnlockingPopUP");
     hudButton(hud, "MenuButton", layout::menuButton, "button_home", panel, "MenuButtonClick");  // back to the main menu
     hudButton(hud, "PauseButton", layout::pauseButton, "button_pause", panel, "PauseButtonClick");
+    kitchenSpeedMark(hud);
 }
 
 void buildGamePlay(SceneObject& panel) {

@@ -49,6 +49,8 @@ inline constexpr Vec3 dustbin{590, -295, 0};
 inline constexpr Vec3 coinBar{-440, 322, 0};
 inline constexpr Vec3 xpBar{-90, 322, 0};
 inline constexpr Vec3 timer{100, 322, 0};
+inline constexpr Vec3 kitchenSpeedMark{100, 272, 0};  // the word RELAXED, under the clock
+inline constexpr Vec3 dishHint{0, 215, 0};  // a new dish's hint, over the menu board
 inline constexpr Vec3 remainingCustomers{278, 322, 0};
 // A thumb's square (88 px) apart, the last one's square inside the canvas's edge.
 inline constexpr Vec3 upgradesButton{416, 310, 0};

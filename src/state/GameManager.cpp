@@ -49,6 +49,17 @@ void GameManager::onDestroy() {
     if (engine().countWithTag("GameManager") == 0) lastOneGone();
 }
 
+void GameManager::countLevelEnd(int level, bool won) {
+    if (won) {
+        lossesInARow = 0;
+    } else if (lossesInARow > 0 && lostLevel == level) {
+        ++lossesInARow;
+    } else {
+        lostLevel = level;
+        lossesInARow = 1;
+    }
+}
+
 void GameManager::PauseGame() {
     isPaused = true;
     engine().setTimeScale(0);
@@ -56,7 +67,7 @@ void GameManager::PauseGame() {
 
 void GameManager::UnPauseGame() {
     isPaused = false;
-    engine().setTimeScale(1);
+    engine().setTimeScale(levelSpeed);
 }
 
 }  // namespace tamborly

@@ -16,6 +16,9 @@ class GameManager : public Singleton<GameManager> {
 public:
     Player* player = nullptr;
     bool isPaused = false;
+    float levelSpeed = 1;  // the running level's time scale: 1, or the Relaxed kitchen speed
+    int lostLevel = 0;     // the level lost at the last level end, while lossesInARow > 0
+    int lossesInARow = 0;  // of that level, without a win between
     int unlockedBurgerPlate = 0;
     int unlockedHotDogsPlate = 0;
     int unlockedBurgerPan = 0;
@@ -43,6 +46,9 @@ public:
     int customerLost = 0;
     int itemsBinned = 0;           // this level's items thrown in the dustbin
     int customersLeftWaiting = 0;  // customers still waiting at the counter when the level ended
+    // The level's clock for a run's report, set by the level driver.
+    float secondsCounterFull = 0;    // game seconds every counter slot was taken while the clock ran
+    float secondsLeft = 0;           // of the time limit, when the level ended
     int starsCount = 0;
     std::string totalCoins;  // the NAME of the coin balance key, not the balance
     bool moreGamesAvailable = false;
@@ -53,6 +59,8 @@ public:
     int goalCoins = 0;
     bool isSoundPaused = false;
 
+    // A level's end, once: a win, or a loss of another level, starts the losses in a row again.
+    void countLevelEnd(int level, bool won);
     void PauseGame();    // freezes the game clock
     void UnPauseGame();
 

@@ -28,6 +28,8 @@ LateMerge lateMergeOf(std::string_view key) {
     // An open level, a star won, a kitchen bought or announced stays so.
     if (isLevelKey(key, "LockStatus") || isLevelKey(key, "NumberofStars")) return LateMerge::Highest;
     if (key.starts_with("KitchenOwned") || key.starts_with("KitchenAnnounced")) return LateMerge::Highest;
+    // An offer made or a hint shown stays shown.
+    if (key == KitchenSpeedOffered || key.ends_with("HintShown")) return LateMerge::Highest;
     return LateMerge::Latest;
 }
 

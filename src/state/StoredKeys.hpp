@@ -5,6 +5,7 @@
 #include "platform/settings_store.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace tamborly::keys {
 
@@ -36,6 +37,8 @@ inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 
 inline constexpr const char* WindowWidth = "WindowWidth";
 inline constexpr const char* WindowHeight = "WindowHeight";
 inline constexpr const char* WindowFullScreen = "WindowFullScreen";
+inline constexpr const char* KitchenSpeed = "KitchenSpeed";  // 0 Normal, 1 Relaxed (state/KitchenSpeed.hpp)
+inline constexpr const char* KitchenSpeedOffered = "KitchenSpeedOffered";  // 1 once the results have offered Relaxed
 
 // The kitchens: the one in use (0 to 4; 0 when absent) and, per kitchen 1 to 4, whether it is
 // owned and whether its opening has been announced (1 once it has).
@@ -45,6 +48,8 @@ inline std::string KitchenAnnounced(int kitchen) { return "KitchenAnnounced" + s
 
 inline std::string LevelLockStatus(int index) { return "Level" + std::to_string(index) + "LockStatus"; }
 inline std::string LevelNumberofStars(int index) { return "Level" + std::to_string(index) + "NumberofStars"; }
+// 1 once the one-line hint of a dish (its order kind, "Fries") has been shown at its first order.
+inline std::string DishHintShown(std::string_view kind) { return std::string(kind) + "HintShown"; }
 inline std::string LevelCompleted(int index) { return "Level" + std::to_string(index) + "Completed"; }
 
 // How each key's play joins a store file read late (see SettingsStore::LateMerge).

@@ -86,7 +86,8 @@ TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
 TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {
     for (const char* flags : {"--no-such-flag", "--seconds lots", "--seconds -3", "--seed", "--levels 0-3", "--levels 4-2", "--levels 1-51",
                               "--levels 1-", "--levels one", "--level 2 --levels 1-3",
-                              "--autoplay --bot-pace fast", "--bot-pace person", "--bot-no-upgrades", "--headless --seconds nan",
+                              "--autoplay --bot-pace fast", "--bot-pace person", "--bot-no-upgrades",
+                              "--headless --seconds 1 --kitchen-speed fast", "--headless --seconds nan",
                               "--headless --seconds inf", "--headless --seconds 1e308", "--headless --seconds -1e308",
                               "--headless --seconds 2e6", "--headless --seconds 1 --store ''", "--headless --seconds 1 --report ''",
                               "--headless --seconds 1 --dump-scene ''", "--headless --seconds 1 --screenshot ''"}) {
@@ -213,6 +214,26 @@ TEST_F(ProgramTest, LevelsAreWonThroughTheMenusAndStoredAsReported) {
     EXPECT_EQ(stored.at("TotalPlayerCoins"), std::to_string(balance) + "|text");
     EXPECT_EQ(stored.at("Level2LockStatus"), "1|integer") << "level 3 opened";
     EXPECT_EQ(stored.at("Level3LockStatus"), "0|integer");
+}
+
+// A casual hand in a relaxed kitchen: the choice is stored as the options store it, and the
+// report gives the level's binned items, seconds left and seconds with the counter full.
+TEST_F(ProgramTest, ARelaxedCasualRunIsStoredAndReportsTheLevelsClockAndCounter) {
+    const auto store = dir / "progress.db";
+    const auto report = dir / "report.json";
+    const ProgramRun run = tamborly("--headless --autoplay --bot-pace casual --kitchen-speed relaxed --levels 1-1 --seed 7 --store '" + store.string() +
+                                    "' --report '" + report.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(prefs(store).at("KitchenSpeed"), "1|integer");
+    const auto json = nlohmann::json::parse(std::ifstream(report));
+    const auto& level = json.at("levels").at(0);
+    EXPECT_TRUE(level.at("won").get<bool>());
+    const double seconds = level.at("seconds").get<double>();
+    EXPECT_GT(level.at("secondsLeft").get<double>(), 0) << "ended by its count, before the clock";
+    EXPECT_LT(level.at("secondsLeft").get<double>(), 100);
+    EXPECT_GE(level.at("secondsCounterFull").get<double>(), 0);
+    EXPECT_LT(level.at("secondsCounterFull").get<double>(), seconds);
+    EXPECT_GE(level.at("itemsBinned").get<int>(), 0);
 }
 
 // The whole scene after a seeded bot run, hashed: every object, where it is, what it shows.

@@ -169,8 +169,8 @@ TEST_F(BotTest, AskedWhetherToLeaveTheLevelItStays) {
 struct DishCase {
     const char* dish;
     const char* tool;
-    int tamborly::CustomerHandler::toppingUnlockLevels::*firstLevel;
-    int first() const { return tamborly::scenes::toppingsFromLevel().*firstLevel; }
+    int tamborly::CustomerHandler::dishUnlockLevels::*firstLevel;
+    int first() const { return tamborly::scenes::dishesFromLevel().*firstLevel; }
 };
 
 class NewDishTest : public BotTest, public ::testing::WithParamInterface<DishCase> {
@@ -234,9 +234,9 @@ TEST_P(NewDishTest, OrderedFromItsLevelOnAndTheBotMakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toppings, NewDishTest,
-                         ::testing::Values(DishCase{"MeatBurgerSalad", "SaladTool", &tamborly::CustomerHandler::toppingUnlockLevels::salad},
-                                           DishCase{"MeatBurgerTomato", "TomatoTable", &tamborly::CustomerHandler::toppingUnlockLevels::tomato},
-                                           DishCase{"MeatHotDogKetchup", "KetchupTool", &tamborly::CustomerHandler::toppingUnlockLevels::ketchup}),
+                         ::testing::Values(DishCase{"MeatBurgerSalad", "SaladTool", &tamborly::CustomerHandler::dishUnlockLevels::salad},
+                                           DishCase{"MeatBurgerTomato", "TomatoTable", &tamborly::CustomerHandler::dishUnlockLevels::tomato},
+                                           DishCase{"MeatHotDogKetchup", "KetchupTool", &tamborly::CustomerHandler::dishUnlockLevels::ketchup}),
                          [](const auto& named) { return std::string(named.param.tool); });
 
 struct RouteCase {

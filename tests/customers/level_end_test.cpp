@@ -177,11 +177,13 @@ TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
     }
 }
 
+// Each payment moves the bar by its share and no more, so three stars take five sixths of the
+// customers at every level.
 TEST_F(LevelEndTest, PaidCustomersRaiseTheBarAndGiveStarsAtItsMarks) {
     tamborly::testing::expectErrorLine("belongs to no counter place");  // the test serves items made outside the counter's places
     CustomerHandler& driver = openLevel(1);
-    const int starsAfter[] = {0, 0, 0, 1, 1, 2, 2, 3};  // level 1: 10 customers, 0.12 a customer
-    for (int paid = 0; paid < 8; ++paid) {
+    const int starsAfter[] = {0, 0, 0, 0, 1, 1, 2, 2, 3};  // level 1: 10 customers, 0.12 a customer
+    for (int paid = 0; paid < 9; ++paid) {
         tapOn(pileAt(driver, paid % 4, false));
         runner.runFor(2.5);
         EXPECT_EQ(manager().starsCount, starsAfter[paid]) << "after " << paid + 1;
@@ -193,11 +195,36 @@ TEST_F(LevelEndTest, PaidCustomersRaiseTheBarAndGiveStarsAtItsMarks) {
     }
 }
 
-TEST_F(LevelEndTest, APenaltyNeverRaisesTheBarNorGivesAStar) {
-    CustomerHandler& driver = openLevel(1);
-    struct Case { int coins; float bar; int coinsAfter; float barAfter; };
-    const Case cases[] = {{3, 0.5f, 3, 0.03f}, {80, 0.2f, 75, 0.2f}, {60, 0.9f, 55, 0.55f}};
+TEST_F(LevelEndTest, PaymentsMoveTheBarByTheirShareInSteps) {
+    struct Case { int level; float rise; };
+    const Case cases[] = {{1, 0.12f}, {21, 0.04f}, {50, 1.2f / 59}};  // 1.2 / (9 + level)
     for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        CustomerHandler& driver = openLevel(c.level);
+        for (int paid = 1; paid <= 3; ++paid) {
+            tapOn(pileAt(driver, 0, paid == 2));
+            runner.runFor(2.5);
+            EXPECT_NEAR(driver.CoinsProgressBar->fillAmount(), paid * c.rise, 1e-4f) << paid << " paid";
+        }
+    }
+}
+
+// A penalty takes 3.5 halves of a plain payment's rise (its 5 coins are half of 10, weighted
+// 3.5 times), whatever the bar shows; one burnt patty near a full bar at level 40 costs a few
+// hundredths, not two thirds of it.
+TEST_F(LevelEndTest, APenaltyLowersTheBarByItsCoinsOnThePaymentsScale) {
+    struct Case { int level; int coins; float bar; int coinsAfter; float barAfter; };
+    const Case cases[] = {
+        {1, 60, 0.9f, 55, 0.9f - 2.1f / 10},
+        {1, 3, 0.5f, 3, 0.5f},  // fewer than 5 coins: nothing taken, nothing lowered
+        {1, 80, 0.1f, 75, 0},   // never below empty
+        {20, 200, 0.8f, 195, 0.8f - 2.1f / 29},
+        {40, 300, 0.95f, 295, 0.95f - 2.1f / 49},
+        {50, 500, 1, 495, 1 - 2.1f / 59},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.coins) + " coins");
+        CustomerHandler& driver = openLevel(c.level);
         manager().coinsEarned = c.coins;
         manager().starsCount = 0;
         driver.CoinsProgressBar->setFillAmount(c.bar);

@@ -81,9 +81,9 @@ TEST_F(LevelStartTest, CountersStartAtZeroAndTheExperienceOfTheStoreIsShown) {
 
 TEST_F(LevelStartTest, StoredEquipmentIsLoadedBeforeTheFirstOrderMenu) {
     {
-        SCOPED_TRACE("first run: every station once");
+        SCOPED_TRACE("first run: every station once; the first level orders burgers and cups only");
         CustomerHandler& driver = openLevel(1);
-        EXPECT_EQ(driver.orderListITemTexts, (std::vector<std::string>{"MeatBurger", "MeatHotDog", "Cup", "Fries"}));
+        EXPECT_EQ(driver.orderListITemTexts, (std::vector<std::string>{"MeatBurger", "Cup"}));
         for (const char* key : {"unlockedBurgerPlate", "unlockedHotDogsPlate", "unlockedBurgerPan", "unlockedHotDogPan", "unlockedHeater",
                                 "unlockedColaCups", "unlockedFries"}) {
             EXPECT_EQ(engine.store().getInt(key), 1) << key;
@@ -94,7 +94,7 @@ TEST_F(LevelStartTest, StoredEquipmentIsLoadedBeforeTheFirstOrderMenu) {
         SCOPED_TRACE("no cups, three burger plates");
         engine.store().setInt("unlockedColaCups", 0);
         engine.store().setInt("unlockedBurgerPlate", 3);
-        CustomerHandler& driver = openLevel(2);
+        CustomerHandler& driver = openLevel(tamborly::scenes::dishesFromLevel().hotDog);
         EXPECT_EQ(manager().unlockedBurgerPlate, 3);
         EXPECT_EQ(driver.orderListITemTexts, (std::vector<std::string>{"MeatBurger", "MeatHotDog", "Fries"}));
     }
@@ -106,28 +106,26 @@ TEST_F(LevelStartTest, TablesCoverEveryLevelAndGetHarderLevelByLevel) {
     ASSERT_EQ(intervals.size(), 50u);
     ASSERT_EQ(staying.size(), 50u);
     constexpr float kWaitsOfAFullBar = 332;
-    EXPECT_NEAR(staying.front() * kWaitsOfAFullBar, 120, 5) << "two minutes of patience in level 1";
-    EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 73.5, 5) << "a little over a minute in level 50";
-    EXPECT_LE(intervals.front(), 5) << "a customer every few seconds in the short first level";
+    EXPECT_NEAR(staying.front() * kWaitsOfAFullBar, 200, 5) << "a long wait while the dishes are new";
+    EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 108, 5) << "under two minutes in level 50";
     EXPECT_GE(intervals.back(), CustomerHandler::kMinimumSpawningTime);
     for (std::size_t i = 1; i < 50; ++i) {
         EXPECT_LT(staying[i], staying[i - 1]) << "level " << i + 1;
-        // Level 3's orders grow to three items and its customers come further apart; from there on, ever sooner.
-        if (i >= 3) {
+        // Up to level 10 customers come further apart as orders grow; from level 11 on, ever sooner.
+        if (i >= 10) {
             EXPECT_LE(intervals[i], intervals[i - 1]) << "level " << i + 1;
         }
     }
 }
 
-// Three stars need five sixths of a level's customers paid (the bar moves 1.2 / count a
-// customer): at the interval the level starts with, they must all have come while there is
-// still time to serve the last one.
-TEST_F(LevelStartTest, TheCustomersThreeStarsNeedComeInTime) {
+// Every level can end by its customer count: at the interval the level starts with, all its
+// customers have come while there is still time to serve the last one.
+TEST_F(LevelStartTest, EveryLevelsCustomersComeInTimeToEndByTheirCount) {
     constexpr double kWalkIn = 2, kToServeTheLast = 15;
     for (int level = 1; level <= 50; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const CustomerHandler& driver = openLevel(level);
-        const int needed = (5 * driver.maxCutomer + 5) / 6;
+        const int needed = driver.maxCutomer;
         float interval = driver.cutomerSpawningTime;
         double lastComes = 0;  // the first comes as customers start
         for (int k = 1; k < needed; ++k) {

@@ -5,8 +5,10 @@
 #include "platform/settings_store.hpp"
 #include "scene/CustomerScene.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -35,13 +37,31 @@ protected:
     }
 };
 
+// Level 1 orders plain burgers and cups; then fries, hot dogs and the toppings come one at a
+// time, each new dish two to four levels after the last, so the first 15 levels bring
+// something new at least every 4.
+TEST_F(OrdersTest, DishesArriveOneByOneAFewLevelsApart) {
+    const auto from = tamborly::scenes::dishesFromLevel();
+    EXPECT_LT(from.fries, from.hotDog);
+    EXPECT_LT(from.hotDog, std::min({from.salad, from.tomato, from.ketchup}));
+    std::vector<int> newAt{1, from.fries, from.hotDog, from.salad, from.tomato, from.ketchup};
+    std::sort(newAt.begin(), newAt.end());
+    for (std::size_t i = 1; i < newAt.size(); ++i) {
+        if (i > 1) EXPECT_GE(newAt[i] - newAt[i - 1], 2) << "a dish at level " << newAt[i] << " comes on the heels of the last";
+        EXPECT_LE(newAt[i] - newAt[i - 1], 4) << "nothing new between levels " << newAt[i - 1] << " and " << newAt[i];
+    }
+    EXPECT_GT(newAt.back() + 4, 15) << "something new at least every 4 levels through level 15";
+}
+
 TEST_F(OrdersTest, OrdersFollowTheLevelAndTheKitchen) {
     tamborly::testing::expectErrorLine("the order menu is empty");
     const std::set<std::string> plain{"MeatBurger", "MeatHotDog", "Cup", "Fries"};
-    // Each topping's dish joins the menu from its level in the scene's table.
-    const auto from = tamborly::scenes::toppingsFromLevel();
+    // Each dish beyond the plain burger and the cup joins the menu from its level in the scene's table.
+    const auto from = tamborly::scenes::dishesFromLevel();
     const auto dishesOf = [&](int level) {
-        std::set<std::string> kinds = plain;
+        std::set<std::string> kinds{"MeatBurger", "Cup"};
+        if (level >= from.fries) kinds.insert("Fries");
+        if (level >= from.hotDog) kinds.insert("MeatHotDog");
         if (level >= from.salad) kinds.insert("MeatBurgerSalad");
         if (level >= from.tomato) kinds.insert("MeatBurgerTomato");
         if (level >= from.ketchup) kinds.insert("MeatHotDogKetchup");
@@ -55,11 +75,12 @@ TEST_F(OrdersTest, OrdersFollowTheLevelAndTheKitchen) {
         std::set<std::size_t> counts;
     };
     const Case cases[] = {
-        {"level 1, every family", 1, {}, plain, {1, 2}},
-        {"level 3, every family", 3, {}, plain, {1, 2, 3}},
-        {"burgers and fries only: three cannot be filled", 3, {{"unlockedHotDogsPlate", 0}, {"unlockedColaCups", 0}}, {"MeatBurger", "Fries"}, {1, 2}},
+        {"level 1: burgers and cups", 1, {}, dishesOf(1), {1, 2}},
+        {"fries' first level", from.fries, {}, dishesOf(from.fries), {1, 2}},
+        {"hot dogs' first level, every family", from.hotDog, {}, plain, {1, 2, 3}},
+        {"burgers and fries only: three cannot be filled", from.hotDog, {{"unlockedHotDogsPlate", 0}, {"unlockedColaCups", 0}}, {"MeatBurger", "Fries"}, {1, 2}},
         {"cups only", 5, {{"unlockedBurgerPlate", 0}, {"unlockedHotDogsPlate", 0}, {"unlockedFries", 0}}, {"Cup"}, {1}},
-        {"a stored salad count opens nothing: the level does", 2, {{"unlockedSalad", 1}, {"unlockedTomato", 1}}, plain, {1, 2}},
+        {"a stored salad count opens nothing: the level does", from.hotDog, {{"unlockedSalad", 1}, {"unlockedTomato", 1}}, plain, {1, 2, 3}},
         {"salad's first level", from.salad, {}, dishesOf(from.salad), {1, 2, 3}},
         {"tomato's first level", from.tomato, {}, dishesOf(from.tomato), {1, 2, 3}},
         {"ketchup's first level", from.ketchup, {}, dishesOf(from.ketchup), {1, 2, 3}},

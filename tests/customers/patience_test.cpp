@@ -83,7 +83,7 @@ TEST_F(PatienceTest, AnUnservedCustomerLeavesAfter332WaitsFreeingItsSlotAtOnce) 
 
 // Full patience, measured level by level in play: from the order shown to the customer leaving
 // unserved. It follows the level's table to within a frame, so it falls as the levels go on,
-// never by more than a second from one level to the next.
+// never by more than 4 s (some 2%) from one level to the next.
 TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
     const auto staying = tamborly::scenes::customerStayingTimes();
     constexpr double kFrame = 1.0 / 60;
@@ -94,7 +94,7 @@ TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
         Customer& customer = firstSettled(driver);
         driver.cancelInvoke("StopLevelTimer");  // early levels end before a full bar runs out
         const double start = now();
-        ASSERT_TRUE(runner.runUntil([&] { return customer.timeOut; }, 150));
+        ASSERT_TRUE(runner.runUntil([&] { return customer.timeOut; }, 210));
         patience.push_back(now() - start);
         const double table = 332.0 * staying[static_cast<std::size_t>(level - 1)];
         EXPECT_GE(patience.back(), table - 1e-3);
@@ -102,7 +102,7 @@ TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
     }
     for (std::size_t i = 1; i < patience.size(); ++i) {
         EXPECT_LE(patience[i], patience[i - 1] + 1e-3) << "level " << i + 1 << " waits longer than level " << i;
-        EXPECT_LE(patience[i - 1] - patience[i], 1.0) << "a jump from level " << i << " to " << i + 1;
+        EXPECT_LE(patience[i - 1] - patience[i], 4.0) << "a jump from level " << i << " to " << i + 1;
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(PatienceTest, TheAngryLineComesOnceAndEveryLineInTheCustomersVoice) {
 }
 
 TEST_F(PatienceTest, AFrozenClockStopsPatienceSpawningAndWalking) {
-    CustomerHandler& driver = openLevel(3);  // its time outlasts a full bar
+    CustomerHandler& driver = openLevel(30);  // its time outlasts a full bar
     runner.runUntil([&] { return !customersOf(driver).empty(); }, 6);
     Customer& customer = *customersOf(driver).front();
     const float walkingAt = customer.object().localPosition.x;
@@ -193,7 +193,7 @@ TEST_F(PatienceTest, AFrozenClockStopsPatienceSpawningAndWalking) {
     engine.setTimeScale(1);
     runner.runUntil([&] { return customer.timeOut; }, 150);
     ASSERT_TRUE(customer.timeOut);
-    EXPECT_NEAR(now() - start, 332.0 * customer.cutomerStayingTime[2], 1.0 / 60) << "the frozen minutes did not count";
+    EXPECT_NEAR(now() - start, 332.0 * customer.cutomerStayingTime[29], 1.0 / 60) << "the frozen minutes did not count";
 }
 
 TEST_F(PatienceTest, ACompletedOrderNeverTimesOut) {

@@ -151,7 +151,7 @@ TEST_F(SpawningTest, CharactersOnScreenAreNeverSharedAndReturnWhenTheirCustomerG
         shown.insert(driver.customerTexture.begin(), driver.customerTexture.end());
         poolAndShownAreEveryCharacter = poolAndShownAreEveryCharacter && shown == std::multiset<std::string>(kitchensCharacters.begin(), kitchensCharacters.end());
         return false;
-    }, 400);
+    }, 600);
     EXPECT_TRUE(allDistinct);
     EXPECT_TRUE(poolAndShownAreEveryCharacter);
     EXPECT_GE(manager().customerLost, 8) << "customers time out and free their slots";
@@ -162,8 +162,9 @@ TEST_F(SpawningTest, CharactersOnScreenAreNeverSharedAndReturnWhenTheirCustomerG
 TEST_F(SpawningTest, OnceTheLevelsCustomerCountHasPaidNobodyMoreComes) {
     CustomerHandler& driver = openLevel(1);
     driver.customerCounter = driver.maxCutomer;
+    const float firstInterval = driver.cutomerSpawningTime;
     EXPECT_EQ(nextCustomer(driver, 10), nullptr);
-    EXPECT_LT(driver.cutomerSpawningTime, 5.0f) << "the routine still ticks";
+    EXPECT_LT(driver.cutomerSpawningTime, firstInterval) << "the routine still ticks";
 }
 
 }  // namespace

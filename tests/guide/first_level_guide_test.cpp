@@ -155,7 +155,7 @@ TEST_F(FirstLevelGuideTest, TheLessonsCustomerWaitsWithoutLosingPatienceUntilThe
     EXPECT_EQ(customer->progressBar->color, customer->greenColor) << "a full bar shows no mood";
 
     tapOn("SkipButton");
-    seconds(5);
+    seconds(10);
     EXPECT_LT(customer->progressBar->fillAmount(), full - 10 * Customer::kPatienceStep) << "patience still held after the lessons";
 }
 

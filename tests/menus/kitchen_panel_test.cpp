@@ -24,23 +24,25 @@ struct StationCase {
     void (kitchenPanel::*buy)(platform::SceneObject&);
     // coins, experience levels: the upgrade from level 1, 2, 3 (0: not sold)
     std::array<std::pair<int, int>, 3> prices;
+    // What the labels show at `level`: the next upgrade's price; at the highest, the last one's.
+    std::pair<int, int> shownAt(int level) const { return prices[static_cast<std::size_t>(std::min(level, highest - 1) - 1)]; }
 };
 
 const StationCase kStations[] = {
     {"burger table top", keys::unlockedBurgerPlate, 3, &kitchenPanel::burgerTopCoin, &kitchenPanel::burgerTopXP,
      &kitchenPanel::burgerBunUpgrade, &kitchenPanel::burgerTableTop, &kitchenPanel::onClickBurgerTableTop, {{{500, 1}, {1000, 2}, {0, 0}}}},
     {"hot dog table top", keys::unlockedHotDogsPlate, 3, &kitchenPanel::hotDogTopCoin, &kitchenPanel::hotDogTopXP,
-     &kitchenPanel::hotDogBunUpgrade, &kitchenPanel::hotDogTableTop, &kitchenPanel::onClickHotDogTableTop, {{{600, 2}, {1200, 4}, {0, 0}}}},
+     &kitchenPanel::hotDogBunUpgrade, &kitchenPanel::hotDogTableTop, &kitchenPanel::onClickHotDogTableTop, {{{600, 1}, {1200, 2}, {0, 0}}}},
     {"burger pan", keys::unlockedBurgerPan, 4, &kitchenPanel::burgerPanCoin, &kitchenPanel::burgerPanXP, &kitchenPanel::burgerUpgrade,
-     &kitchenPanel::burgerPan, &kitchenPanel::onClickBurgerPan, {{{600, 5}, {1200, 10}, {1800, 15}}}},
+     &kitchenPanel::burgerPan, &kitchenPanel::onClickBurgerPan, {{{600, 2}, {1200, 3}, {1800, 4}}}},
     {"hot dog pan", keys::unlockedHotDogPan, 4, &kitchenPanel::hotDogPanCoin, &kitchenPanel::hotDogPanXP, &kitchenPanel::hotDogUpgrade,
-     &kitchenPanel::hotDogPan, &kitchenPanel::onClickHotDogPan, {{{550, 5}, {1100, 10}, {1650, 15}}}},
+     &kitchenPanel::hotDogPan, &kitchenPanel::onClickHotDogPan, {{{550, 2}, {1100, 3}, {1650, 4}}}},
     {"food warmer", keys::unlockedHeater, 4, &kitchenPanel::foodWarmerCoin, &kitchenPanel::foodWarmerXP,
-     &kitchenPanel::foodWarmerUpgrade, &kitchenPanel::foodWarmer, &kitchenPanel::onClickFoodWarmer, {{{300, 4}, {600, 8}, {900, 12}}}},
+     &kitchenPanel::foodWarmerUpgrade, &kitchenPanel::foodWarmer, &kitchenPanel::onClickFoodWarmer, {{{300, 1}, {600, 2}, {900, 3}}}},
     {"french fries", keys::unlockedFries, 3, &kitchenPanel::frenchFriesCoin, &kitchenPanel::frenchFriesXP, &kitchenPanel::friesUpgrade,
-     &kitchenPanel::frenchFries, &kitchenPanel::onClickFrenchFries, {{{200, 3}, {400, 6}, {0, 0}}}},
+     &kitchenPanel::frenchFries, &kitchenPanel::onClickFrenchFries, {{{200, 1}, {400, 2}, {0, 0}}}},
     {"coffee cup", keys::unlockedColaCups, 3, &kitchenPanel::coffeeCupCoin, &kitchenPanel::coffeeCupXP, &kitchenPanel::cupUpgrade,
-     &kitchenPanel::coffeeCups, &kitchenPanel::onClickCoffeeCup, {{{50, 1}, {100, 2}, {0, 0}}}},
+     &kitchenPanel::coffeeCups, &kitchenPanel::onClickCoffeeCup, {{{50, 1}, {100, 1}, {0, 0}}}},
 };
 
 class KitchenPanelTest : public tamborly::testing::MenusTest {
@@ -105,7 +107,7 @@ TEST_F(KitchenPanelTest, EveryUpgradeCostsItsPriceAndRequirementAndIsRefusedWith
                 if (w.sold) {
                     EXPECT_EQ(shop.totalEarnedLabel->text, "0");
                     EXPECT_EQ(filledMarks(shop, s), level + 1);
-                    EXPECT_EQ((shop.*s.price)->text, std::to_string(coins / level * (level + 1)));
+                    EXPECT_EQ((shop.*s.price)->text, std::to_string(s.shownAt(level + 1).first));
                     for (const StationCase& any : kStations) EXPECT_FALSE(usable(shop, any)) << any.name << " with nothing left";
                 }
             }
@@ -113,11 +115,14 @@ TEST_F(KitchenPanelTest, EveryUpgradeCostsItsPriceAndRequirementAndIsRefusedWith
     }
 }
 
-TEST_F(KitchenPanelTest, FirstRunOpensOnlyTheBurgerTableTopAndTheCoffeeCup) {
+// 500 coins and experience level 1: the burger plates, the warmer, the fries and the cups; the
+// hot dog plates cost more, the pans need two levels.
+TEST_F(KitchenPanelTest, FirstRunOpensWhatFiveHundredCoinsAndOneLevelBuy) {
     kitchenPanel& shop = openShop(500, 1);
     for (const StationCase& s : kStations) {
         EXPECT_EQ(store().getInt(s.key), 1) << s.name;
-        EXPECT_EQ(usable(shop, s), s.key == keys::unlockedBurgerPlate || s.key == keys::unlockedColaCups) << s.name;
+        const bool affordable = s.key != keys::unlockedHotDogsPlate && s.key != keys::unlockedBurgerPan && s.key != keys::unlockedHotDogPan;
+        EXPECT_EQ(usable(shop, s), affordable) << s.name;
     }
     EXPECT_EQ(shop.totalEarnedLabel->text, "500");
 
@@ -146,8 +151,8 @@ TEST_F(KitchenPanelTest, AtTheHighestLevelTheButtonStaysUsableAndAPressChangesNo
         EXPECT_EQ(find("ConfirmPurchase", &shop.object()), nullptr) << "nothing to buy, nothing asked";
         EXPECT_EQ(store().getInt(s.key), s.highest);
     }
-    EXPECT_EQ(shop.burgerTopCoin->text, "1500") << "the formula's next price, never sold";
-    EXPECT_EQ(shop.burgerTopXP->text, "3");
+    EXPECT_EQ(shop.burgerTopCoin->text, "1000") << "the last upgrade's price, never sold again";
+    EXPECT_EQ(shop.burgerTopXP->text, "2");
     EXPECT_EQ(store().getString(keys::TotalPlayerCoins), "100000");
     EXPECT_EQ(store().getInt(keys::PlayerXpLevel), 100);
 }
@@ -160,10 +165,10 @@ TEST_F(KitchenPanelTest, HandEditedLevelsReadAsTheNearestLevelAndAreLoggedOnce) 
     store().setString(keys::unlockedFries, "three");
     store().setInt(keys::unlockedColaCups, 2147483647);
     kitchenPanel& shop = openShop(5000, 50);
-    EXPECT_EQ(shop.burgerPanCoin->text, "2400");
+    EXPECT_EQ(shop.burgerPanCoin->text, "1800");
     EXPECT_EQ(shop.foodWarmerCoin->text, "300");
     EXPECT_EQ(shop.frenchFriesCoin->text, "200");
-    EXPECT_EQ(shop.coffeeCupCoin->text, "150");
+    EXPECT_EQ(shop.coffeeCupCoin->text, "100");
     EXPECT_EQ(log.count("'unlockedBurgerPan' holds 9"), 1u) << "once, though displayed and checked";
     EXPECT_EQ(log.count("'unlockedHeater' holds -3"), 1u);
 

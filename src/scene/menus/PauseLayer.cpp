@@ -4,6 +4,7 @@
 #include "scene/DrawDepths.hpp"
 #include "scene/menus/MenuParts.hpp"
 
+#include "menus/KitchenSpeedToggle.hpp"
 #include "menus/LeaveLevelConfirmation.hpp"
 #include "menus/OptionPanel.hpp"
 #include "menus/PauseMenu.hpp"
@@ -46,6 +47,13 @@ SceneObject& volumeSlider(SceneObject& options, const char* title, float y, cons
     return track;
 }
 
+// The kitchen speed: its title and a button that shows the choice and switches it.
+void kitchenSpeedChoice(SceneObject& options, float y, int depth) {
+    label(options, "KITCHEN SPEED", {0, y + 48, 0}, "KITCHEN SPEED", 28, depth);
+    SceneObject& choice = wideButton(options, "KitchenSpeedButton", {0, y, 0}, "button_wide_green", "", depth, to(options, "onKitchenSpeedButton"), 0.8f,
+                                     parts::kDeepInk);
+    options.addComponent<KitchenSpeedToggle>().caption = choice.findChild("Label")->getComponent<platform::ui::Label>();
+}
 
 // Brown ink on the cream panel (9:1), the deepest dark on both buttons (6:1 and more); STAY,
 // the safe answer, is the green one.
@@ -111,10 +119,11 @@ SceneObject& buildOptions(SceneObject& parent) {
     auto& panel = options.addComponent<OptionPanel>();
     options.addComponent<PanelTransition>();
     options.addComponent<PopupSound>();
-    popupFrame(options, "panel_small", {}, {540, 380, 0}, 178, "OPTIONS", d);
-    panel.musicHandle = volumeSlider(options, "MUSIC", 50, "musicVolume", d + 3);
-    panel.soundHandle = volumeSlider(options, "SOUND", -70, "soundVolume", d + 3);
-    button(options, "OkButton", {0, -185, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f).addComponent<platform::ui::BackButton>();
+    popupFrame(options, "panel_small", {}, {540, 520, 0}, 248, "OPTIONS", d);
+    panel.musicHandle = volumeSlider(options, "MUSIC", 120, "musicVolume", d + 3);
+    panel.soundHandle = volumeSlider(options, "SOUND", 10, "soundVolume", d + 3);
+    kitchenSpeedChoice(options, -115, d + 3);
+    button(options, "OkButton", {0, -255, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f).addComponent<platform::ui::BackButton>();
     options.setActive(false);
     return options;
 }

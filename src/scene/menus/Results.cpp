@@ -2,6 +2,7 @@
 // restart and next.
 #include "scene/MenuPanels.hpp"
 #include "scene/DrawDepths.hpp"
+#include "scene/menus/KitchenSpeedOfferPopup.hpp"
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/KitchenAnnouncement.hpp"
@@ -101,6 +102,7 @@ void buildLevelComplete(SceneObject& panel) {
     button(panel, "RestartButton", {0, -275, 0}, "button_restart", d + 5, to(panel, "onClickRestartButton"), 0.9f);
     button(panel, "NextButton", {170, -275, 0}, "button_next", d + 5, to(panel, "onClickNextButton"), 0.9f);
     kitchenNews(panel);
+    addKitchenSpeedOffer(panel);
 }
 
 }  // namespace
