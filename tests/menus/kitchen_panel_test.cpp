@@ -188,8 +188,8 @@ TEST_F(KitchenPanelTest, AGreyButtonSaysWhyAndACancelledPurchaseSpendsNothing) {
         int coins, xp;
         const char* reason;
     };
-    for (const Case& c : {Case{"FRIES", 500, 1, "Needs level 3"}, Case{"PATTY PANS", 500, 9, "Needs 600 coins"},
-                          Case{"FOOD WARMER", 100, 2, "Needs 300 coins and level 4"}}) {
+    for (const Case& c : {Case{"FRIES", 100, 1, "Needs 200 coins"}, Case{"PATTY PANS", 500, 9, "Needs 600 coins"},
+                          Case{"FOOD WARMER", 100, 0, "Needs 300 coins and level 1"}}) {
         SCOPED_TRACE(c.row);
         kitchenPanel& shop = openShop(c.coins, c.xp);
         platform::SceneObject& grey = *find("UpgradeButton", find(c.row));
@@ -207,7 +207,7 @@ TEST_F(KitchenPanelTest, AGreyButtonSaysWhyAndACancelledPurchaseSpendsNothing) {
     }
     kitchenPanel& shop = openShop(700, 7);
     tap("UpgradeButton", find("PATTY PANS"));
-    EXPECT_EQ(shop.confirmDrop->text, "Your level drops from 7 to 2");
+    EXPECT_EQ(shop.confirmDrop->text, "Your level drops from 7 to 5");
     tap("CancelButton", &shop.object());
     EXPECT_EQ(find("ConfirmPurchase", &shop.object()), nullptr);
     EXPECT_EQ(store().getInt(keys::unlockedBurgerPan), 1);

@@ -6,6 +6,7 @@
 #include "scene/menus/MenuParts.hpp"
 
 #include "menus/KitchenSpeedOffer.hpp"
+#include "platform/ui/back_button.hpp"
 
 namespace tamborly::scenes {
 
@@ -21,7 +22,8 @@ void addKitchenSpeedOffer(SceneObject& results) {
     menus::label(popup, "Message2", {0, 30, 0}, "runs slower, with the same coins and stars.", 28, d + 3);
     menus::label(popup, "Message3", {0, -10, 0}, "The options can change it back.", 28, d + 3);
     parts::wideButton(popup, "YesButton", {-140, -110, 0}, "button_wide_green", "YES", d + 3, menus::to(holder, "onYesButton"), 0.9f, parts::kDeepInk);
-    parts::wideButton(popup, "NoButton", {140, -110, 0}, "button_wide_orange", "NO", d + 3, menus::to(holder, "onNoButton"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "NoButton", {140, -110, 0}, "button_wide_orange", "NO", d + 3, menus::to(holder, "onNoButton"), 0.9f, parts::kDeepInk)
+        .addComponent<platform::ui::BackButton>();  // the back key keeps the kitchen as it is
     popup.setActive(false);
     offer.popup = popup;
 }
