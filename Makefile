@@ -48,10 +48,16 @@ test-asan: setup
 bench: build
 	build/release/bench/tamborly_bench
 
-# The proofs at length: a million monkey events, 400 kills, the store-fault table (CI runs
-# their short forms with the tests).
+# The proofs at length: a million monkey events, 400 kills, the store-fault table and five
+# minutes of each fuzz target (CI runs their short forms with the tests).
 soak: build
 	scripts/soak
+
+# The fuzz targets briefly (10 s each under libFuzzer and the sanitizers; about a minute of CPU
+# with their clang build): what CI runs.
+.PHONY: soak fuzz
+fuzz: setup
+	scripts/fuzz 10
 
 # docs/play.webp, the moving picture at the top of README.md, and docs/screenshots/, the
 # package's screenshots, made anew from the game's frames.

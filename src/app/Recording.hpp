@@ -18,12 +18,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tamborly::app {
+
+inline constexpr const char* kRecordingHeader = "tamborly-recording 1";  // a recording's first line
 
 struct RecordingStart {
     std::uint32_t seed = 0;
@@ -58,6 +61,8 @@ class Replay {
 public:
     // nullopt (logged) when the file cannot be read or is not a recording.
     static std::optional<Replay> load(const std::filesystem::path& file);
+    // The same from text already open; `name` is what the log calls it.
+    static std::optional<Replay> read(std::istream& in, const std::string& name);
 
     const RecordingStart& start() const { return start_; }
     bool over() const { return next_ >= frames_.size(); }
