@@ -148,23 +148,28 @@ TEST_F(ServingTest, AMatchingItemLetGoOverTheCustomerIsServed) {
         const platform::Template& (*item)();
         const char* kind;
         bool served;
+        float pressBelow = 0;  // canvas px the finger takes the item below its centre
     };
     const Case cases[] = {
         {"on the customer", {0, 0, 0}, tamborly::scenes::simpleFries, "Fries", true},  // a portion rides 72 px over the finger
         {"between two customers", {150, 0, 0}, tamborly::scenes::simpleFries, "Fries", false},
         {"a wrong kind on the customer", {0, 0, 0}, tamborly::scenes::simpleBurger, "MeatBurger", false},
+        // A cup taken by its foot and let go with the finger on the customer's head: the cup
+        // itself rides past the top of the customer, the finger is on them.
+        {"a cup, the finger on the head", {0, 120, 0}, tamborly::scenes::simpleCoffeeCup, "Cup", true, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         CustomerHandler& driver = openLevel(1);
-        Customer& customer = settledWithOrder(driver, {"Fries"});
+        Customer& customer = settledWithOrder(driver, {std::string(c.kind) == "Cup" ? "Cup" : "Fries"});
         const platform::Vec3 target = platform::ui::worldToCanvas(customer.object().child(0)->worldPosition()) + c.fromCharacter;
         const platform::Vec3 start = target + platform::Vec3{40, 0, 0};  // picked up just beside, away from the bubble
         SceneObject& root = platform::ui::addChild(*engine.findWithTag("TableItems"), c.item());
         root.child(0)->tag = c.kind;
-        root.setWorldPosition(platform::ui::canvasToWorld(start.x, start.y));
+        root.setWorldPosition(platform::ui::canvasToWorld(start.x, start.y + c.pressBelow));
         const platform::Ref<SceneObject> item(root);
         step(2);
+        runner.runUntil([&] { return root.getComponent<platform::BoxVolume>()->enabled(); }, 6);  // a new cup fills first
         runner.drag(start.x, start.y, target.x, target.y);
         step(3);
         SceneObject* order = orderItems(customer.object())[0];
