@@ -78,9 +78,10 @@ bool Game::outputsCanBeWritten() const {
         for (const char* companion : {"", "-wal", "-shm", "-journal"}) taken.emplace_back("the progress file", store + companion);
     }
     bool writable = true;
-    for (const auto& [what, file] : outputs) {
+    for (const auto& output : outputs) {
+        const auto& [what, file] = output;  // the browser's compiler cannot capture a structured binding
         if (file.empty()) continue;
-        const auto clash = std::find_if(taken.begin(), taken.end(), [&](const auto& other) { return platform::output::sameFile(file, other.second); });
+        const auto clash = std::find_if(taken.begin(), taken.end(), [&output](const auto& other) { return platform::output::sameFile(output.second, other.second); });
         if (clash != taken.end()) {
             platform::log::error("{} '{}' is {} '{}'; not written over", what, file, clash->first, clash->second);
             writable = false;
