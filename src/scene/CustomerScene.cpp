@@ -48,26 +48,27 @@ using platform::ui::Widget;
 // Spawn intervals: up to level 10 the quickest hand has just time to reach its count (the last
 // customer comes some 25 s before the clock ends), rising from 6 s to 13 s as orders grow and
 // hot dogs come in the band where meat cooks slowest and burns soonest. From level 11 they
-// shorten, to 5 s at level 30 and 4.3 s at level 50, so that a full counter tests a hand later
-// on (the driver also shortens the interval by 0.01 s a tick, to 1 s at the least).
+// shorten, to 6.5 s at level 15, 5 s at 30 and 4.3 s at 50, so that a full counter tests a hand
+// later on (the driver also shortens the interval by 0.01 s a tick, to 1 s at the least).
 // Patience: a full bar runs out after 332 waits, so a staying time is the patience in seconds
 // / 332 (the customer counts its steps from the first, so frames do not round them). Long while
-// the dishes are new (200 s, 195 s at level 10), then 160 s at 20, 130 s at 30, 115 s at 40 and
-// 108 s at 50: customers left waiting at a full counter lose patience, which is what takes the
-// third star from a person's pace late in the game; with half of it a tip, a slower hand still
-// earns its goal.
+// the dishes are new (200 s, 190 s at level 10), then 160 s at 15, 145 s at 20, 125 s at 30,
+// 115 s at 40 and 108 s at 50, never more than 6 s (under 4%) from a level to the next:
+// customers left waiting at a full counter lose patience, which is what takes the third star
+// from a person's pace late in the game; with half of it a tip, a slower hand still earns its
+// goal.
 constexpr std::array<float, 50> kSpawningTimes{
     6.00f, 7.00f, 10.00f, 11.00f, 12.00f, 12.20f, 12.40f, 12.60f, 12.80f, 13.00f,
-    11.00f, 9.00f, 8.33f, 7.67f, 7.00f, 6.80f, 6.60f, 6.40f, 6.20f, 6.00f,
-    5.90f, 5.80f, 5.70f, 5.60f, 5.50f, 5.40f, 5.30f, 5.20f, 5.10f, 5.00f,
+    10.75f, 8.50f, 7.83f, 7.17f, 6.50f, 6.36f, 6.22f, 6.08f, 5.94f, 5.80f,
+    5.72f, 5.64f, 5.56f, 5.48f, 5.40f, 5.32f, 5.24f, 5.16f, 5.08f, 5.00f,
     4.96f, 4.92f, 4.88f, 4.84f, 4.80f, 4.76f, 4.72f, 4.68f, 4.64f, 4.60f,
     4.57f, 4.54f, 4.51f, 4.48f, 4.45f, 4.42f, 4.39f, 4.36f, 4.33f, 4.30f,
 };
 constexpr std::array<float, 50> kStayingTimes{
-    0.6024f, 0.6007f, 0.5991f, 0.5974f, 0.5957f, 0.5940f, 0.5924f, 0.5907f, 0.5890f, 0.5873f,
-    0.5768f, 0.5663f, 0.5557f, 0.5452f, 0.5346f, 0.5241f, 0.5136f, 0.5030f, 0.4925f, 0.4819f,
-    0.4729f, 0.4639f, 0.4548f, 0.4458f, 0.4367f, 0.4277f, 0.4187f, 0.4096f, 0.4006f, 0.3916f,
-    0.3870f, 0.3825f, 0.3780f, 0.3735f, 0.3690f, 0.3645f, 0.3599f, 0.3554f, 0.3509f, 0.3464f,
+    0.6024f, 0.5991f, 0.5957f, 0.5924f, 0.5890f, 0.5857f, 0.5823f, 0.5790f, 0.5756f, 0.5723f,
+    0.5542f, 0.5361f, 0.5181f, 0.5000f, 0.4819f, 0.4729f, 0.4639f, 0.4548f, 0.4458f, 0.4367f,
+    0.4307f, 0.4247f, 0.4187f, 0.4127f, 0.4066f, 0.4006f, 0.3946f, 0.3886f, 0.3825f, 0.3765f,
+    0.3735f, 0.3705f, 0.3675f, 0.3645f, 0.3614f, 0.3584f, 0.3554f, 0.3524f, 0.3494f, 0.3464f,
     0.3443f, 0.3422f, 0.3401f, 0.3380f, 0.3358f, 0.3337f, 0.3316f, 0.3295f, 0.3274f, 0.3253f,
 };
 

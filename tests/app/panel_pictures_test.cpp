@@ -193,6 +193,16 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     EXPECT_FALSE(tamborly::GameManager::Instance()->levelWin);
     seconds(2.5);
     picture("results-lost");
+
+    // A second loss of the same level in a row: the results offer the relaxed kitchen.
+    tap("LevelCompletePanel", "RestartButton");
+    for (double end = engine().time().unscaledTime + 300; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) game.frame();
+    seconds(2.5);
+    picture("results-offer-relaxed");
+    tap("KitchenSpeedOffer", "YesButton");
+    tap("LevelCompletePanel", "RestartButton");
+    seconds(6);
+    picture("level-relaxed");
 }
 
 }  // namespace
