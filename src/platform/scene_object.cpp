@@ -94,6 +94,8 @@ const SceneObject::ComposedWorld& SceneObject::composedWorld() const {
     }
     const Affine local = Affine::of(localRotation, localScale, localPosition);
     kept.world = above ? above->world * local : local;
+    kept.rotationInWorld = above ? above->rotationInWorld * localRotation : localRotation;
+    kept.scaleInWorld = above ? scaled(above->scaleInWorld, localScale) : localScale;
     kept.position = localPosition;
     kept.scale = localScale;
     kept.rotation = localRotation;
@@ -113,9 +115,9 @@ Vec3 SceneObject::worldPosition() const { return parent_ ? parent_->toWorld(loca
 
 void SceneObject::setWorldPosition(Vec3 world) { localPosition = parent_ ? parent_->toLocal(world) : world; }
 
-Quat SceneObject::worldRotation() const { return parent_ ? parent_->worldRotation() * localRotation : localRotation; }
+Quat SceneObject::worldRotation() const { return composedWorld().rotationInWorld; }
 
-Vec3 SceneObject::worldScale() const { return parent_ ? scaled(parent_->worldScale(), localScale) : localScale; }
+Vec3 SceneObject::worldScale() const { return composedWorld().scaleInWorld; }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;

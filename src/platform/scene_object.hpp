@@ -49,8 +49,8 @@ public:
     // ---- world transform ----
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 world);
-    Quat worldRotation() const;
-    Vec3 worldScale() const;
+    Quat worldRotation() const;  // kept with the world transform
+    Vec3 worldScale() const;     // kept with the world transform; each axis's scales multiplied
     Vec3 toWorld(Vec3 local) const;   // a point in this object's space to world space
     // The same mapping, for many points at once. Kept from one call to the next for as long as
     // this object's and every parent's local transform stay what they were: a call checks
@@ -125,6 +125,8 @@ private:
     // over the process, 0: never composed), so a child knows whether its parent's changed.
     struct ComposedWorld {
         Affine world;
+        Quat rotationInWorld;  // the parents' rotations and this one's, multiplied in turn
+        Vec3 scaleInWorld;     // the parents' scales and this one's, multiplied in turn
         Vec3 position, scale;
         Quat rotation;
         std::uint64_t parentStamp = 0;

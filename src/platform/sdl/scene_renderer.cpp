@@ -40,7 +40,7 @@ struct Placement {
 namespace {
 
 Placement placementOf(const SceneObject& object) {
-    const Vec3 canvas = ui::worldToCanvas(object.worldPosition());
+    const Vec3 canvas = ui::worldToCanvas(object.worldTransform().t);  // the kept transform's origin
     const Vec3 scale = object.worldScale() * ui::kCanvasPixelsPerWorldUnit;
     double degrees = -object.worldRotation().degreesZ();
     if (std::abs(degrees) < 0.01) degrees = 0;  // float noise would take the slow turning copy
@@ -217,10 +217,11 @@ void SceneRenderer::drawParticles(const ui::ParticleEmitter& emitter) {
     const Raster raster = pictures_.get(emitter.pictureName, rasterWidth, rasterHeight);
     if (!raster.texture) return;
 
+    const Affine toWorld = emitter.object().worldTransform();
     for (const ui::Particle& particle : emitter.particles()) {
         const float width = emitter.sizeOf(particle) * std::abs(p.scaleX), height = width * aspect;
         if (width <= 0) continue;
-        const Vec3 canvas = ui::worldToCanvas(emitter.object().toWorld(particle.position));
+        const Vec3 canvas = ui::worldToCanvas(toWorld.apply(particle.position));
         const float x = ui::kCanvasWidth / 2 + canvas.x, y = ui::kCanvasHeight / 2 - canvas.y;
         copy({raster, whole(raster), {x - width / 2, y - height / 2, width, height}, {width / 2, height / 2},
               p.degrees, SDL_FLIP_NONE, withAlpha(emitter.color, emitter.alphaOf(particle))});
