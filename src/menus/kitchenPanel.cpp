@@ -70,12 +70,18 @@ void kitchenPanel::onCreate() {
     upgradeCheck();
     asked_ = nullptr;
     if (auto* question = confirmPopup.get()) question->setActive(false);
-    if (auto* line = refusalLine.get()) line->object().setActive(false);
+    showRefusal(false);
 }
 
 void kitchenPanel::update() {
-    auto* line = refusalLine.get();
-    if (line && line->object().activeSelf() && engine().time().unscaledTime >= refusalUntil_) line->object().setActive(false);
+    if (engine().time().unscaledTime >= refusalUntil_) showRefusal(false);
+}
+
+// The line and the plate it is on.
+void kitchenPanel::showRefusal(bool shown) {
+    platform::ui::Label* line = refusalLine.get();
+    platform::SceneObject* plate = line ? line->object().parent() : nullptr;
+    if (plate && plate->activeSelf() != shown) plate->setActive(shown);
 }
 
 int kitchenPanel::storedLevel(const Station& station) const { return storedInRange(engine().store(), station.key, 1, station.highestLevel); }
@@ -145,7 +151,7 @@ void kitchenPanel::refuse(const std::string& reason, platform::SceneObject& butt
     platform::ui::Label* line = refusalLine.get();
     if (!line) return;
     line->text = reason;
-    line->object().setActive(true);
+    showRefusal(true);
     refusalUntil_ = engine().time().unscaledTime + kRefusalSeconds;
 }
 

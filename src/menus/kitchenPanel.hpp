@@ -144,6 +144,7 @@ private:
     void buy(const Parts& parts);
     void askToConfirm(const Parts& parts);
     void refuse(const std::string& reason, platform::SceneObject& button);
+    void showRefusal(bool shown);
 
     Parts (kitchenPanel::*asked_)() const = nullptr;  // the station the question is about
     double refusalUntil_ = 0;                          // unscaled time the refusal line goes

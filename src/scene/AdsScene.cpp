@@ -89,7 +89,7 @@ void buildVideo(SceneObject& root) {
     picture(countdown, "label_plate", kCardContent, 0.6f);
     label(child(root, Part::Countdown, {220, -133, 0}), "15", 30, kCardText, kLight);
     label(child(root, "Hint", {-110, -195, 0}), "Watch to the end for your reward", parts::kSmallestText, kCardText);
-    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_red", "SKIP", kCardContent, {root, "CloseAdvert"}, 0.6f)
+    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_orange", "SKIP", kCardContent, {root, "CloseAdvert"}, 0.6f)
         .addComponent<platform::ui::BackButton>();
 }
 

@@ -282,7 +282,7 @@ void gauges(SceneObject& panel, CustomerHandler& handler) {
         if (SceneObject* badge = bar->findChild("Badge")) {
             // White on a dark plate of its own over the badge's star, as wide as the number.
             SceneObject& plate = child(*badge, "LevelPlate", {0, -2, 0});
-            Widget& back = picture(plate, "label_plate", depthOf(*badge) + 1);
+            Widget& back = picture(plate, "hud_plate_serve", depthOf(*badge) + 1);  // opaque: the star does not show through
             back.width = CustomerHandler::kLevelPlatePadding + CustomerHandler::kLevelPlateDigit;
             back.height = 30;
             handler.playerTotalXpLevel = label(child(plate, "Level", {0, 1, 0}), 24, depthOf(*badge) + 2, white);

@@ -41,7 +41,7 @@ void caption(SceneObject& guide, FirstLevelGuide& component) {
 
 void skipButton(SceneObject& guide, FirstLevelGuide& component) {
     SceneObject& skip = parts::button(guide, "SkipButton", kSkipAt, "button_wide_orange", depths::guide::kPlate, {guide, "Skip"}, 0.6f);
-    parts::label(child(skip, "Label", {0, 3, 0}), "SKIP", 28, depths::guide::kWords);
+    parts::label(child(skip, "Label", {0, 3, 0}), "SKIP", 28, depths::guide::kWords, parts::kDeepInk);
     component.skipButton = skip;
 }
 

@@ -36,9 +36,9 @@ platform::SceneObject& button(platform::SceneObject& parent, std::string name, p
 // The side-to-side shake of something that refuses a tap for now (a locked level, a video not
 // ready yet), in real time, so menus shake whatever the time scale.
 void refusalShake(platform::SceneObject& object);
-// A wide button with its text drawn over it.
+// A wide button with its text drawn over it: dark on the bright green and orange faces.
 platform::SceneObject& wideButton(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string_view pictureName, std::string text,
-                                  int depth, platform::ui::Handler onClick, float scale = 1, platform::Color textColor = kLight);
+                                  int depth, platform::ui::Handler onClick, float scale = 1, platform::Color textColor = kDeepInk);
 
 }  // namespace parts
 

@@ -79,7 +79,7 @@ void buildRateUs(SceneObject& root) {
         const char* look = rating == 1 ? "star_filled" : "star_empty";
         button(starsRoot, std::to_string(rating), {90.0f * (rating - 3), 0, 0}, look, kContent, {root, "btnStarClicked"});
     }
-    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_red", "NOT NOW", kContent, {root, "btnNotNow"}, 0.9f)
+    wideButton(frame, "NotNowButton", {-125, -115, 0}, "button_wide_orange", "NOT NOW", kContent, {root, "btnNotNow"}, 0.9f)
         .addComponent<platform::ui::BackButton>();
     wideButton(frame, "RateButton", {125, -115, 0}, "button_wide_green", "RATE", kContent, {root, "btnRate"}, 0.9f);
 }

@@ -117,7 +117,12 @@ void buildKitchenUpgrades(SceneObject& panel) {
         upgradeRow(panel, shop, row, y);
         y -= 68;
     }
-    shop.refusalLine = label(panel, "RefusalLine", {0, -298, 0}, "", 28, d + 3);
+    // Over the frame's foot, on a dark plate: white words that stand out from the rows and the frame.
+    SceneObject& refusal = child(panel, "RefusalPlate", {0, -318, 0});
+    Widget& plate = picture(refusal, "label_plate", d + 5);
+    plate.width = 560;
+    plate.height = 60;
+    shop.refusalLine = label(refusal, "RefusalLine", {0, 2, 0}, "", 28, d + 6, menus::kLight);
     confirmPurchase(panel, shop);
     shop.filledTexture = "upgrade_mark_filled";
     shop.enabledTexture = "upgrade_button_enabled";

@@ -41,7 +41,7 @@ void buildMainMenu(SceneObject& panel) {
     constexpr int d = kMenuDepth;
     pictureChild(panel, "Background", {}, "menu_background", d);
     SceneObject& logo = pictureChild(panel, "Logo", {0, 120, 0}, "logo", d + 1);
-    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, kLight);
+    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, parts::kDeepInk);
     button(panel, "PlayButton", {0, -170, 0}, "button_play_big", d + 2, to(panel, "OnClickPlay"));
     SceneObject& level = pictureChild(panel, "LevelPlate", {0, -300, 0}, "label_plate", d + 2, 0.8f);
     menu.levelLabel = label(level, "Level", {0, 2, 0}, "", 34, d + 3, kLight);
@@ -74,7 +74,7 @@ void buildMainMenu(SceneObject& panel) {
     menu.soundTextureOff = "button_mute";
 
     SceneObject& restore = button(panel, "RestoreButton", {-500, 280, 0}, "button_wide_green", d + 2, {});
-    label(restore, "Label", {}, "RESTORE", 30, d + 3, kLight);
+    label(restore, "Label", {}, "RESTORE", 30, d + 3, parts::kDeepInk);
     menu.restoreButton = restore;
 }
 

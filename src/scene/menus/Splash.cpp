@@ -36,7 +36,7 @@ void buildSplash(platform::Engine& engine) {
     fade.clock = platform::ui::TweenClock::Unscaled;
     fade.onFinished = to(splash, "playSlideIn");
     SceneObject& logo = pictureChild(splash, "Logo", {0, 600, 0}, "logo", 1);
-    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, 2, kLight);
+    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, 2, parts::kDeepInk);
     auto& drop = logo.addComponent<platform::ui::PositionTween>();
     drop.from = {0, 600, 0};
     drop.to = {0, 40, 0};

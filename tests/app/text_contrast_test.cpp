@@ -1,0 +1,240 @@
+// Every text a player reads on the buttons, the HUD and the screens around the kitchen stands
+// out from what lies behind it: a contrast of at least 4.5:1, measured on the drawn pixels. A
+// text's pixels are found by drawing the screen with and without it; its contrast is that of
+// its glyphs' colour against what those pixels show without it, taken at the weakest tenth of
+// them (a glyph over a highlight of its button counts). The coin count's digit pictures are
+// measured the same way. Each screen is reached by taps; the table of every ratio is written
+// beside the test (text-contrast.md).
+#include "app/Game.hpp"
+#include "app/GameWideState.hpp"
+#include "bot/Sight.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/offscreen_canvas.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/widget.hpp"
+#include "state/StoredKeys.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using platform::SceneObject;
+using platform::sdl::Rgba;
+
+double luminance(Rgba p) {
+    const auto channel = [](std::uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
+}
+
+double contrast(Rgba a, Rgba b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int distance(Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Frame {
+    std::vector<Rgba> pixels;
+    Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kWidth + x)]; }
+};
+
+class TextContrast : public ::testing::Test {
+protected:
+    TextContrast() {
+        tamborly::app::resetGameWideState();
+        platform::log::setQuiet(true);
+    }
+    static tamborly::app::Options headless() {
+        tamborly::app::Options options;
+        options.headless = true;
+        options.store = ":memory:";
+        options.seed = 7;
+        return options;
+    }
+    platform::Engine& engine() { return game.engine(); }
+    void seconds(double s) {
+        const double end = engine().time().unscaledTime + s;
+        while (engine().time().unscaledTime < end) game.frame();
+    }
+    void tap(std::string_view root, std::string_view name) {
+        const auto seen = tamborly::bot::reachable(engine(), root, name);
+        ASSERT_TRUE(seen) << "nothing called '" << name << "' under '" << root << "' can be tapped";
+        using Type = platform::PointerEvent::Type;
+        engine().input().push({Type::Down, 0, seen->at.x, seen->at.y});
+        seconds(0.1);
+        engine().input().push({Type::Up, 0, seen->at.x, seen->at.y});
+        seconds(0.8);
+    }
+    Frame draw() {
+        canvas->render(engine());
+        Frame frame;
+        frame.pixels.reserve(kWidth * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) frame.pixels.push_back(canvas->pixel(x, y));
+        }
+        return frame;
+    }
+    SceneObject* named(std::string_view name) {
+        for (const auto& o : engine().objects()) {
+            if (o->name == name && o->activeInHierarchy() && !o->isBeingDestroyed()) return o.get();
+        }
+        return nullptr;
+    }
+
+    // The weakest tenth of a drawn text's glyph pixels against what lies behind them; 0 when
+    // the text leaves no pixel of its own (covered, or off the canvas).
+    double measure(const Frame& shown, platform::ui::Drawable& text) {
+        text.setEnabled(false);
+        const Frame behind = draw();
+        text.setEnabled(true);
+        std::vector<std::pair<int, int>> drawn;
+        std::map<std::tuple<int, int, int>, int> colours;  // the glyphs' colours, in steps of 16
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (distance(shown.at(x, y), behind.at(x, y)) < 24) continue;
+                drawn.emplace_back(x, y);
+                const Rgba p = shown.at(x, y);
+                ++colours[{p.r / 16, p.g / 16, p.b / 16}];
+            }
+        }
+        if (drawn.empty()) return 0;
+        // The glyphs' colour: of the colours that make up a good share of the text, the one that
+        // stands out most (a digit picture's fill, not its outline).
+        std::tuple<int, int, int> glyph{};
+        double best = -1;
+        for (const auto& [colour, count] : colours) {
+            if (count * 100 < static_cast<int>(drawn.size()) * 15) continue;
+            const auto [r, g, b] = colour;
+            const Rgba centre{static_cast<std::uint8_t>(r * 16 + 8), static_cast<std::uint8_t>(g * 16 + 8), static_cast<std::uint8_t>(b * 16 + 8), 255};
+            double sum = 0;
+            int n = 0;
+            for (const auto& [x, y] : drawn) {
+                if (distance(shown.at(x, y), centre) < 30) {
+                    sum += contrast(shown.at(x, y), behind.at(x, y));
+                    ++n;
+                }
+            }
+            if (n > 0 && sum / n > best) {
+                best = sum / n;
+                glyph = colour;
+            }
+        }
+        std::vector<double> ratios;
+        for (const auto& [x, y] : drawn) {
+            const Rgba p = shown.at(x, y);
+            if (std::tuple<int, int, int>{p.r / 16, p.g / 16, p.b / 16} != glyph) continue;  // an edge, blended
+            ratios.push_back(contrast(p, behind.at(x, y)));
+        }
+        std::sort(ratios.begin(), ratios.end());
+        return ratios[ratios.size() / 10];
+    }
+
+    // Every text under the screen's root (and, when given, the digits of the coin count).
+    void measureScreen(const std::string& screen, std::string_view rootName, bool coinDigits = false) {
+        SceneObject* root = named(rootName);
+        ASSERT_NE(root, nullptr) << screen << ": no '" << rootName << "'";
+        const Frame shown = draw();
+        std::vector<std::pair<std::string, platform::ui::Drawable*>> texts;
+        for (const auto& o : engine().objects()) {
+            if (!o->activeInHierarchy() || o->isBeingDestroyed() || !o->isDescendantOf(*root)) continue;
+            auto* label = o->getComponent<platform::ui::Label>();
+            if (label && label->isActiveAndEnabled() && !label->text.empty()) texts.emplace_back(o->parent()->name + "/" + o->name + " \"" + label->text + "\"", label);
+        }
+        if (coinDigits) {
+            for (const char* digit : {"Digit0", "Digit1", "Digit2"}) {
+                if (SceneObject* shownDigit = named(digit)) texts.emplace_back(std::string("CoinCounter/") + digit, shownDigit->getComponent<platform::ui::Widget>());
+            }
+        }
+        for (const auto& [name, text] : texts) {
+            const double ratio = measure(shown, *text);
+            if (ratio == 0) continue;  // drawn under something else: not seen
+            rows.push_back({screen, name, ratio});
+            EXPECT_GE(ratio, 4.5) << screen << ": " << name;
+        }
+    }
+
+    struct Row {
+        std::string screen, text;
+        double ratio;
+    };
+    std::vector<Row> rows;
+
+    void writeTable() {
+        std::ofstream table(std::filesystem::current_path() / "text-contrast.md");
+        table << "| screen | text | contrast |\n|---|---|---|\n";
+        for (const Row& row : rows) table << "| " << row.screen << " | " << row.text << " | " << std::round(row.ratio * 100) / 100 << ":1 |\n";
+    }
+
+    tamborly::app::Game game{headless()};
+    std::unique_ptr<platform::sdl::OffscreenCanvas> canvas = platform::sdl::OffscreenCanvas::create();
+};
+
+TEST_F(TextContrast, EveryButtonAndHudTextStandsOutFromWhatLiesBehindIt) {
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(game.start());
+    seconds(3.5);
+    measureScreen("main menu", "MainMenuPanel");
+    tap("MainMenuPanel", "QuitButton");
+    measureScreen("quit?", "QuitPopup");
+    tap("QuitPopup", "StayButton");
+    tap("MainMenuPanel", "OptionsButton");
+    measureScreen("options", "OptionPanel");
+    tap("OptionPanel", "OkButton");
+    tap("MainMenuPanel", "DailyBonusButton");
+    measureScreen("daily bonus", "DailyBonus");
+    tap("DailyBonus", "OkButton");
+    tap("MainMenuPanel", "StoreButton");
+    measureScreen("store", "Store");
+    tap("Store", "CloseButton");
+    tap("MainMenuPanel", "FeedbackButton");
+    measureScreen("rate us", "RateUs");
+    tap("RateUs", "NotNowButton");
+
+    tap("MainMenuPanel", "PlayButton");
+    measureScreen("level grid", "SelectionScreen");
+    tap("SelectionScreen", "GridButton");  // level 1's tile
+    seconds(0.5);
+    measureScreen("goal", "GoalPopUp");
+    seconds(6);  // the goal's dark layer has gone
+    measureScreen("level 1 with its lessons", "GamePlay", true);
+    tap("FirstLevelGuide", "SkipButton");
+    seconds(5);
+    measureScreen("level 1 HUD", "GamePlay", true);
+    tap("Hud", "UpgradesButton");
+    seconds(0.5);
+    tap("SAUSAGE PANS", "UpgradeButton");  // grey: it says why
+    measureScreen("upgrades", "kitchenPanel");
+    tap("DRINK CUPS", "UpgradeButton");
+    measureScreen("buy?", "ConfirmPurchase");
+    tap("ConfirmPurchase", "CancelButton");
+    tap("kitchenPanel", "CloseButton");
+    engine().input().pressKey(platform::Key::Back);
+    seconds(0.8);
+    measureScreen("pause", "PauseMenu");
+    tap("PauseMenu", "MainMenuButton");
+    measureScreen("leave level?", "LeaveLevelPopup");
+    tap("LeaveLevelPopup", "StayButton");
+    tap("PauseMenu", "ResumeButton");
+    for (double end = engine().time().unscaledTime + 200; !named("LevelCompletePanel") && engine().time().unscaledTime < end;) game.frame();
+    seconds(2.5);
+    measureScreen("results", "LevelCompletePanel");
+    writeTable();
+    EXPECT_GT(rows.size(), 40u) << "the screens' texts were not found";
+}
+
+}  // namespace
