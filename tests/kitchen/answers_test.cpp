@@ -2,6 +2,10 @@
 // what was touched: stations, items (raw meat too), tools and the buttons over the level.
 #include "kitchen/kitchen_fixture.hpp"
 #include "platform/ui/touch_router.hpp"
+#include "platform/ui/widget.hpp"
+#include "scene/KitchenCatalogue.hpp"
+#include "state/Kitchens.hpp"
+#include "state/StoredKeys.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -62,8 +66,14 @@ protected:
     }
 };
 
-TEST_F(AnswersTest, EveryTouchableAnswersWithinSixFrames) {
-    openLevel(1);  // a first run: the guide's skip button is there too (the topping tools come later)
+// In every kitchen, bought and chosen: a kitchen changes the look, never what a touch does.
+class AnswersInEveryKitchen : public AnswersTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AnswersInEveryKitchen, EveryTouchableAnswersWithinSixFrames) {
+    const int kitchen = GetParam();
+    // A first run: the guide's skip button is there too (the topping tools come later).
+    openLevel(1, {{keys::KitchenOwned(kitchen), 1}, {keys::KitchenInUse, kitchen}});
+    ASSERT_EQ(named("Background").getComponent<platform::ui::Widget>()->pictureName, scenes::kitchenCatalogue()[static_cast<std::size_t>(kitchen)].background);
     struct Case {
         std::string name;
         bool tap;
@@ -102,6 +112,8 @@ TEST_F(AnswersTest, EveryTouchableAnswersWithinSixFrames) {
         EXPECT_TRUE(answers(*object, c.tap)) << c.name << " gave no answer within " << kAnswerFrames << " frames";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, AnswersInEveryKitchen, ::testing::Range(0, kitchens::kLastKitchen + 1));
 
 // The kitchen's work is heard: a drink running into each new cup, the fryer dropping its basket in.
 TEST_F(AnswersTest, TheFryerAndANewCupAreHeard) {
