@@ -18,7 +18,8 @@ class KitchenAnnouncement : public platform::Component {
 public:
     std::vector<kitchens::Kitchen> kitchens;
     platform::Ref<platform::SceneObject> popup;  // inactive until there is news
-    platform::Ref<platform::ui::Widget> picture;
+    platform::Ref<platform::ui::Widget> picture;  // the dining room
+    platform::Ref<platform::ui::Widget> counter;  // and the counter's front over it
     platform::Ref<platform::ui::Label> name;
 
     // After the results' start-up, which opened the next level.

@@ -42,13 +42,15 @@ Widget& sized(Widget& widget, float width, float height) {
 void card(SceneObject& panel, KitchensPanel& kitchensPanel, const kitchens::Kitchen& kitchen, int number) {
     constexpr int d = kKitchensDepth + 3;
     const float x = (number - 2) * kCardStep;
-    SceneObject& root = child(panel, "Kitchen" + std::to_string(number), {x, -20, 0});
+    SceneObject& root = child(panel, "Kitchen" + std::to_string(number), {x, -45, 0});
     parts::refusalShake(root);
     sized(picture(root, "panel_small", d), kCardWidth, 390);
     Widget& frame = sized(picture(child(root, "Frame", {0, 118, 0}), "panel_small", d + 1), kPictureWidth + 16, kPictureWidth * 720 / 1280 + 16);
     frame.color = kitchen.colour;
-    sized(picture(child(root, "Picture", {0, 118, 0}), kitchen.background, d + 2), kPictureWidth, kPictureWidth * 720 / 1280);
-    SceneObject& lock = pictureChild(root, "Lock", {0, 118, 0}, "lock", d + 3);
+    constexpr float kLookScale = kPictureWidth / 1280;
+    sized(picture(child(root, "Picture", {0, 118, 0}), kitchen.background, d + 2), kPictureWidth, 720 * kLookScale);
+    sized(picture(child(root, "Counter", {0, 118 - 5 * kLookScale, 0}), kitchen.counter, d + 3), kPictureWidth, 130 * kLookScale);
+    SceneObject& lock = pictureChild(root, "Lock", {0, 118, 0}, "lock", d + 4);
     label(root, "Name", {0, 40, 0}, kitchen.name, 24, d + 1, kInk);
 
     KitchensPanel::Card made;
@@ -74,9 +76,9 @@ void card(SceneObject& panel, KitchensPanel& kitchensPanel, const kitchens::Kitc
 void buildKitchens(SceneObject& panel) {
     auto& kitchensPanel = panel.addComponent<KitchensPanel>();
     constexpr int d = kKitchensDepth;
-    popupFrame(panel, "panel_large", {0, -20, 0}, {1100, 620, 0}, 268, "KITCHENS", d);
-    kitchensPanel.totalEarnedLabel = coinPlate(panel, {-400, 220, 0}, d + 3);
-    parts::button(panel, "CloseButton", {505, 255, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.75f)
+    popupFrame(panel, "panel_large", {0, -15, 0}, {1100, 540, 0}, 238, "KITCHENS", d);
+    kitchensPanel.totalEarnedLabel = coinPlate(panel, {-400, 192, 0}, d + 3);
+    parts::button(panel, "CloseButton", {505, 222, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.75f)
         .addComponent<platform::ui::BackButton>();
     const auto catalogue = kitchenCatalogue();
     kitchensPanel.kitchens.assign(catalogue.begin(), catalogue.end());

@@ -40,13 +40,13 @@ void kitchenNews(SceneObject& panel) {
     news.kitchens.assign(catalogue.begin(), catalogue.end());
     constexpr int d = kAnnouncementDepth;
     SceneObject& popup = child(panel, "NewKitchenPopup");
-    popupFrame(popup, "panel_small", {0, -10, 0}, {620, 470, 0}, 200, "A NEW KITCHEN!", d);
-    SceneObject& look = child(popup, "Picture", {0, 40, 0});
-    news.picture = parts::picture(look, "kitchen_background", d + 3);
-    news.picture->width = 448;
-    news.picture->height = 252;
-    news.name = label(popup, "Name", {0, -122, 0}, "", 34, d + 3, kInk);
-    button(popup, "OkButton", {0, -200, 0}, "button_ok", d + 4, to(panel, "onClickOk"), 0.8f).addComponent<platform::ui::BackButton>();
+    popupFrame(popup, "panel_small", {0, 10, 0}, {620, 500, 0}, 230, "A NEW KITCHEN!", d);
+    constexpr float kLookScale = 0.35f;  // of the 1280 x 720 kitchen
+    SceneObject& look = child(popup, "Picture", {0, 70, 0});
+    news.picture = parts::picture(look, "kitchen_background", d + 3, kLookScale);
+    news.counter = parts::picture(child(look, "Counter", {0, -5 * kLookScale, 0}), "counter", d + 4, kLookScale);
+    news.name = label(popup, "Name", {0, -92, 0}, "", 34, d + 3, kInk);
+    button(popup, "OkButton", {0, -178, 0}, "button_ok", d + 4, to(panel, "onClickOk"), 0.8f).addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     news.popup = popup;
 }
