@@ -22,10 +22,10 @@ kitchens::Kitchen kitchen(const char* name, int opensAtLevel, int price, const c
 std::span<const kitchens::Kitchen> kitchenCatalogue() {
     static const std::array<kitchens::Kitchen, kitchens::kLastKitchen + 1> catalogue{{
         kitchen("CORNER BAR", 0, 0, "", 0xff9a2e, {}),
-        kitchen("SEASIDE SHACK", 11, 1800, "seaside", 0x3cb8a8, {"9"}),
-        kitchen("NIGHT DINER", 21, 3600, "diner", 0x9a6ad6, {"10"}),
-        kitchen("SKI LODGE", 31, 5200, "lodge", 0x3f8f2e, {"11"}),
-        kitchen("FAIRGROUND", 41, 6800, "fairground", 0xff7fa8, {"12"}),
+        kitchen("SEASIDE SHACK", 11, 400, "seaside", 0x3cb8a8, {"9"}),
+        kitchen("NIGHT DINER", 21, 700, "diner", 0x9a6ad6, {"10"}),
+        kitchen("SKI LODGE", 31, 2200, "lodge", 0x3f8f2e, {"11"}),
+        kitchen("FAIRGROUND", 41, 9000, "fairground", 0xff7fa8, {"12"}),
     }};
     return catalogue;
 }
