@@ -68,6 +68,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check([](const std::string& name) { return kitchenSpeed::named(name) ? std::string() : "expected normal or relaxed"; });
     cli.add_option("--screenshot", options.screenshot, "write the last frame as a 1280 x 720 PNG at exit")->check(checkPath);
     cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock")->check(checkPath);
+    cli.add_flag("--show-touch-areas", options.showTouchAreas, "outline every touch area (padded to 88 x 88 canvas px) over the frame");
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit")->check(checkPath);
     cli.add_flag("--verbose", options.verbose, "also log the debug lines written for the game's developers");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");

@@ -16,6 +16,7 @@ struct Options {
     std::string screenshot;         // PNG of the last frame at exit
     bool verbose = false;           // the developers' debug lines too
     std::string frames;             // folder for a PNG of the frame ten times a second
+    bool showTouchAreas = false;    // every touch area outlined over the frame, for people checking touches
     std::string report;             // JSON of each level's figures at exit
     std::uint32_t seed = 0;
     std::optional<int> level;       // start straight in this level (1 to 50)

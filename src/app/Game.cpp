@@ -167,6 +167,7 @@ bool Game::openWindow() {
     if (window_) placementStored_ = window_->placement();
 #endif
     if (!window_) return false;
+    window_->scene().setShowTouchAreas(options_.showTouchAreas);
     engine_->setRenderer(window_.get());
     return true;
 }
@@ -249,6 +250,7 @@ bool Game::saveFrame(const std::filesystem::path& file) {
     // Headless frames draw nothing; a frame is drawn in software only for its picture.
     if (!canvas_) canvas_ = platform::sdl::OffscreenCanvas::create();
     if (!canvas_) return false;
+    canvas_->scene().setShowTouchAreas(options_.showTouchAreas);
     canvas_->render(*engine_);
     return canvas_->savePng(file);
 }

@@ -9,13 +9,19 @@
 namespace platform::sdl {
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(const std::filesystem::path& pictures) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(ui::kCanvasWidth), static_cast<int>(ui::kCanvasHeight), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    return create(static_cast<int>(ui::kCanvasWidth), static_cast<int>(ui::kCanvasHeight), pictures);
+}
+
+std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, const std::filesystem::path& pictures) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         log::error("no offscreen canvas: {}", SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
+    }
+    if (width != static_cast<int>(ui::kCanvasWidth) || height != static_cast<int>(ui::kCanvasHeight)) {
+        SDL_RenderSetLogicalSize(renderer, static_cast<int>(ui::kCanvasWidth), static_cast<int>(ui::kCanvasHeight));
     }
     return std::unique_ptr<OffscreenCanvas>(new OffscreenCanvas(surface, renderer, pictures));
 }

@@ -1,5 +1,5 @@
 // offscreen_canvas.hpp - the frame drawn without any display: the software renderer onto a
-// 1280 x 720 surface, for pictures of headless runs and for tests that look at pixels. Needs
+// 1280 x 720 surface (or another size, for a wide screen's side bars), for pictures of headless runs and for tests that look at pixels. Needs
 // no SDL video (nor any SDL initialisation). Draws with the window's SceneRenderer.
 #pragma once
 
@@ -23,8 +23,10 @@ struct Rgba {
 
 class OffscreenCanvas : public FrameRenderer {
 public:
-    // nullptr (and the reason logged) when SDL cannot make the surface or its renderer.
+    // nullptr (and the reason logged) when SDL cannot make the surface or its renderer. A
+    // surface of another size than the canvas's holds the canvas letterboxed, as a window does.
     static std::unique_ptr<OffscreenCanvas> create(const std::filesystem::path& pictures = assets::find("pictures"));
+    static std::unique_ptr<OffscreenCanvas> create(int width, int height, const std::filesystem::path& pictures = assets::find("pictures"));
     ~OffscreenCanvas() override;
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
@@ -33,7 +35,7 @@ public:
     void render(Engine& engine) override;
     // The last frame as a PNG; false when it cannot be written (logged).
     bool savePng(const std::filesystem::path& file) const { return scene_->saveFrame(file); }
-    // A pixel of the last frame, from the canvas's top left, y down; transparent black outside.
+    // A pixel of the last frame, from the surface's top left, y down; transparent black outside.
     Rgba pixel(int x, int y) const;
 
     SceneRenderer& scene() { return *scene_; }

@@ -3,10 +3,12 @@
 
 #include "platform/log.hpp"
 #include "platform/output_file.hpp"
+#include "platform/trigger_world.hpp"
 #include "platform/ui/atlas.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/particle_emitter.hpp"
+#include "platform/ui/touch_area.hpp"
 #include "platform/ui/widget.hpp"
 
 #include <SDL.h>
@@ -83,6 +85,7 @@ void SceneRenderer::draw(const Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     gather(engine);
+    drawSideBars();
     for (const Queued& q : queue_) {
         switch (q.kind) {
             case Kind::Widget: drawWidget(static_cast<const ui::Widget&>(*q.drawable)); break;
@@ -90,6 +93,7 @@ void SceneRenderer::draw(const Engine& engine) {
             case Kind::Particles: drawParticles(static_cast<const ui::ParticleEmitter&>(*q.drawable)); break;
         }
     }
+    if (showTouchAreas_) drawTouchAreas(engine);
     pictures_.endFrame();
     texts_.endFrame();
 }
@@ -182,6 +186,87 @@ void SceneRenderer::fillFlat(const ui::Widget& widget, const Placement& p, SDL_F
     SDL_SetRenderDrawBlendMode(renderer_, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, toByte(flat.r * widget.color.r), toByte(flat.g * widget.color.g), toByte(flat.b * widget.color.b), opacity);
     SDL_RenderFillRectF(renderer_, &dest);
+}
+
+// The bars beside the canvas on a screen wider than 16:9 (the renderer's logical size puts
+// the canvas in the middle) show the scene's own backdrop: every upright, unmirrored, whole
+// picture that spans the canvas's width (the wall, the counter, the menu's rays, a popup's
+// dark layer) goes on past each edge as its own mirror image, in draw order. Only the canvas
+// takes touches.
+void SceneRenderer::drawSideBars() {
+    int outputWidth = 0, outputHeight = 0, logicalWidth = 0, logicalHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+    const float scale = outputScale_;
+    // Where SDL puts the canvas: as wide as the output's height allows (whole pixels, rounded
+    // down), centred.
+    const int canvasOut = static_cast<int>(std::floor(ui::kCanvasWidth * scale));
+    const int barOut = (outputWidth - canvasOut) / 2;
+    if (logicalWidth == 0 || barOut <= 0) return;
+    const float left = static_cast<float>(barOut) / scale;  // logical px of each bar
+    const float right = static_cast<float>(outputWidth - barOut - canvasOut) / scale;
+    const float canvasEnd = left + static_cast<float>(canvasOut) / scale;
+    // Each strip reaches a pixel under the canvas (drawn over it) and two past the output's
+    // edge, so that no rounding leaves a seam.
+    const float seam = 1 / scale;
+    SDL_RenderSetViewport(renderer_, nullptr);  // the whole output, the canvas from x = left
+    for (const Queued& q : queue_) {
+        if (q.kind != Kind::Widget) continue;
+        const auto& widget = static_cast<const ui::Widget&>(*q.drawable);
+        const float alpha = widget.worldAlpha();
+        if (widget.pictureName.empty() || toByte(alpha) == 0 || widget.fillAmount() < 1) continue;
+        const Placement p = placementOf(widget.object());
+        if (p.degrees != 0 || flipOf(p) != SDL_FLIP_NONE) continue;
+        const int rasterWidth = devicePixels(p.scaleX * widget.width);
+        const int rasterHeight = devicePixels(p.scaleY * widget.height);
+        if (rasterWidth == 0 || rasterHeight == 0) continue;
+        const float shownWidth = static_cast<float>(rasterWidth) / outputScale_;
+        const float shownHeight = static_cast<float>(rasterHeight) / outputScale_;
+        const SDL_FRect dest{snap(p.x - shownWidth / 2), snap(p.y - shownHeight / 2), shownWidth, shownHeight};
+        if (dest.x > 0.5f || dest.x + dest.w < ui::kCanvasWidth - 0.5f) continue;
+        if (const std::optional<Color> flat = pictures_.flatColour(widget.pictureName)) {
+            fillFlat(widget, p, {-2 * seam, dest.y, left + 3 * seam, dest.h}, *flat, alpha);
+            fillFlat(widget, p, {canvasEnd - seam, dest.y, right + 3 * seam, dest.h}, *flat, alpha);
+            continue;
+        }
+        const Raster raster = pictures_.get(widget.pictureName, rasterWidth, rasterHeight);
+        if (!raster.texture) continue;
+        const float rasterPerLogical = static_cast<float>(raster.width) / dest.w;
+        // `width` logical px of the picture from canvas x `from`, mirrored, at output x `at`.
+        const auto mirrored = [&](float from, float width, float at) {
+            width = std::min(width, dest.w);
+            from = std::clamp(from, dest.x, dest.x + dest.w - width);  // within the picture
+            SDL_Rect source = whole(raster);
+            source.x += static_cast<int>(std::round((from - dest.x) * rasterPerLogical));
+            source.w = std::max(1, static_cast<int>(std::round(width * rasterPerLogical)));
+            copy({raster, source, {at, dest.y, width, dest.h}, {}, 0, SDL_FLIP_HORIZONTAL, withAlpha(widget.color, alpha)});
+        };
+        mirrored(0, left + 3 * seam, -2 * seam);
+        mirrored(ui::kCanvasWidth - right - seam, right + 3 * seam, canvasEnd - seam);
+    }
+    SDL_RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);  // the canvas's viewport again
+}
+
+// Thumb-sized areas in yellow, the boxes they grow from in blue; shields are left out, since
+// they cover whole screens.
+void SceneRenderer::drawTouchAreas(const Engine& engine) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const auto outline = [&](const ui::CanvasBox& box, float thickness) {
+        for (float inset = 0; inset < thickness; inset += 1 / outputScale_) {
+            const SDL_FRect rect{ui::kCanvasWidth / 2 + box.minX + inset, ui::kCanvasHeight / 2 - box.maxY + inset, box.width() - 2 * inset,
+                                 box.height() - 2 * inset};
+            SDL_RenderDrawRectF(renderer_, &rect);
+        }
+    };
+    for (const auto& object : engine.objects()) {
+        const auto* volume = object->getComponent<BoxVolume>();
+        if (!volume || !volume->isActiveAndEnabled() || volume->shield || object->isBeingDestroyed()) continue;
+        const ui::CanvasBox drawn = ui::drawnBox(*volume);
+        SDL_SetRenderDrawColor(renderer_, 255, 214, 0, 220);
+        outline(ui::padToThumb(drawn), 2);
+        SDL_SetRenderDrawColor(renderer_, 0, 160, 255, 200);
+        outline(drawn, 1);
+    }
 }
 
 void SceneRenderer::drawLabel(const ui::Label& label) {

@@ -5,7 +5,8 @@
 // and the offscreen canvas. Pictures and text are rasterised at the pixel size they are drawn
 // (canvas pixels times the renderer's output scale) and copied unscaled; particles are
 // rasterised once at their emitter's largest size and scaled down. Small rasters share atlas
-// pages, so that runs of sprites are drawn together.
+// pages, so that runs of sprites are drawn together. On a screen wider than the canvas the
+// side bars continue the pictures that span the canvas's width, mirrored at its edges.
 // Budget: a steady frame rasterises nothing and allocates nothing.
 #pragma once
 
@@ -50,6 +51,10 @@ public:
     // SVG rasterisations and label texts rendered so far.
     std::size_t rasterisations() const { return pictures_.rasterisations() + texts_.renders(); }
 
+    // A look for people checking touches: each touch area (padded to a thumb) outlined over
+    // the frame, with the box it was padded from.
+    void setShowTouchAreas(bool show) { showTouchAreas_ = show; }
+
 private:
     enum class Kind : unsigned char { Widget, Label, Particles };
     struct Queued {
@@ -60,6 +65,8 @@ private:
     };
 
     void gather(const Engine& engine);
+    void drawSideBars();
+    void drawTouchAreas(const Engine& engine);
     void drawWidget(const ui::Widget& widget);
     // A flat picture's rectangle (dest, canvas pixels) in its colour times the widget's tint.
     void fillFlat(const ui::Widget& widget, const Placement& placement, SDL_FRect dest, Color flat, float alpha);
@@ -75,6 +82,7 @@ private:
     TextTextures texts_;
     std::vector<Queued> queue_;  // reused every frame
     float outputScale_ = 1;      // device pixels per canvas pixel
+    bool showTouchAreas_ = false;
 };
 
 }  // namespace platform::sdl
