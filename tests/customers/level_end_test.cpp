@@ -217,6 +217,7 @@ TEST_F(LevelEndTest, APenaltyLowersTheBarByItsCoinsOnThePaymentsScale) {
     const Case cases[] = {
         {1, 60, 0.9f, 55, 0.9f - 2.1f / 10},
         {1, 3, 0.5f, 3, 0.5f},  // fewer than 5 coins: nothing taken, nothing lowered
+        {1, 5, 0.5f, 0, 0.5f - 2.1f / 10},  // exactly 5: all of them
         {1, 80, 0.1f, 75, 0},   // never below empty
         {20, 200, 0.8f, 195, 0.8f - 2.1f / 29},
         {40, 300, 0.95f, 295, 0.95f - 2.1f / 49},

@@ -66,7 +66,8 @@ TEST_P(CookingBands, EachPhaseTakesItsStepsAtTheLevelsPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevel, CookingBands,
-                         ::testing::Values(Band{5, 0.05f, 0.1f, 0.05f}, Band{15, 0.04f, 0.2f, 0.04f}, Band{25, 0.03f, 0.2f, 0.03f},
+                         ::testing::Values(Band{5, 0.05f, 0.1f, 0.05f}, Band{10, 0.05f, 0.1f, 0.05f}, Band{11, 0.04f, 0.2f, 0.04f},
+                                           Band{15, 0.04f, 0.2f, 0.04f}, Band{25, 0.03f, 0.2f, 0.03f},
                                            Band{35, 0.02f, 0.2f, 0.02f}, Band{50, 0.01f, 0.2f, 0.01f}));
 
 TEST_F(CookingTest, RawMeatAnswersATouchButStaysAndHoldingReadyMeatPausesIt) {
@@ -130,6 +131,21 @@ TEST_F(CookingTest, TheWarmerKeepsAReadyPattyForGoodAndBecomesItsHome) {
     dropOn(second, place);
     EXPECT_FALSE(other.isAlreadyInHeater) << "burnt meat, and a full place, are refused";
     EXPECT_FALSE(table().undoneMeatList[1].isavailable);
+}
+
+// An empty warmer place refuses a burnt patty for being burnt alone: it stays burnt, for the bin.
+TEST_F(CookingTest, AnEmptyWarmerRefusesABurntPatty) {
+    openLevel(50, {{tamborly::keys::unlockedHeater, 1}});
+    SceneObject& root = newPatty();
+    UnDoneMeat& meat = meatOf(root);
+    secondsUntil(meat, State::burn);
+    SceneObject& place = *panel().heaterBoxCollider[0];
+    ASSERT_EQ(place.getComponent<tamborly::Heater>()->TypeOfHeater, tamborly::Heater::heaterMode::notFill);
+    dropOn(root, place);
+    seconds(1);
+    EXPECT_FALSE(meat.isAlreadyInHeater);
+    EXPECT_EQ(meat.TypeOfMeat, State::burn) << "a burnt patty never turns ready again";
+    EXPECT_EQ(place.getComponent<tamborly::Heater>()->TypeOfHeater, tamborly::Heater::heaterMode::notFill);
 }
 
 TEST_F(CookingTest, ALockedWarmerPlaceTakesNoMeat) {

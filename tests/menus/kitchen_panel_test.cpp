@@ -2,6 +2,7 @@
 // checks, purchases asked first and the refused ones answered, hand-edited levels, and the
 // popup over a level.
 #include "support/error_lines.hpp"
+#include "kitchen/GamePlay.hpp"
 #include "menus/kitchenPanel.hpp"
 #include "menus_fixture.hpp"
 #include "platform/trigger_world.hpp"
@@ -229,6 +230,35 @@ TEST_F(KitchenPanelTest, OverALevelItKeepsTheLevelFrozenAndClosingResumesTheSame
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_EQ(navigation().NavigationStackPeek(), GameState::GamePlay);
     EXPECT_EQ(panel<tamborly::BasePanel>(GameState::GamePlay), level) << "not re-created: the level goes on";
+}
+
+// A station's number of places is said in three places: the kitchen's scene (its places),
+// the upgrades (the highest level sold) and the store (the range two copies' purchases join in).
+TEST_F(KitchenPanelTest, EachStationHasAsManyPlacesInTheKitchenAsTheShopSellsAndTheStoreKeeps) {
+    openShop(500, 1);
+    const tamborly::GamePlay* kitchen = engine.findComponent<tamborly::GamePlay>();
+    ASSERT_NE(kitchen, nullptr);
+    struct Row {
+        const kitchenPanel::Station& sold;
+        std::size_t builtPlaces;
+    };
+    const Row rows[] = {
+        {kitchenPanel::burgerTableTopStation, kitchen->burgerPlateObject.size()},
+        {kitchenPanel::hotDogTableTopStation, kitchen->hotDogPlateObject.size()},
+        {kitchenPanel::burgerPanStation, kitchen->burgerPanObject.size()},
+        {kitchenPanel::hotDogPanStation, kitchen->hotDogPanObject.size()},
+        {kitchenPanel::foodWarmerStation, kitchen->heaterObject.size()},
+        {kitchenPanel::frenchFriesStation, kitchen->friesObject.size()},
+        {kitchenPanel::coffeeCupStation, kitchen->colaCupsObject.size()},
+    };
+    const auto rules = keys::storeRules();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sold.key);
+        EXPECT_EQ(static_cast<std::size_t>(row.sold.highestLevel), row.builtPlaces);
+        const auto range = rules.range(row.sold.key);
+        ASSERT_TRUE(range.has_value());
+        EXPECT_EQ(range->second, row.sold.highestLevel);
+    }
 }
 
 }  // namespace

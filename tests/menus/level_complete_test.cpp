@@ -1,10 +1,14 @@
 // The results: title, numbers, stars, the unlock on a win, and the balance credited once per
 // level end, won or lost; its buttons back to the grid, a restart and the main menu.
 #include "support/error_lines.hpp"
+#include "audio/SoundManager.hpp"
 #include "menus/LevelCompletePanel.hpp"
 #include "menus/SelectionScreen.hpp"
 #include "menus_fixture.hpp"
 #include "state/StoredKeys.hpp"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -78,6 +82,25 @@ TEST_F(LevelCompleteTest, ShowsTheLevelCreditsTheBalanceAndUnlocksOnlyOnAWin) {
         // "Level" + level number is the key of the level after it.
         EXPECT_EQ(store().getInt(keys::LevelLockStatus(c.result.level)), c.result.won ? 1 : 0);
         EXPECT_EQ(store().getInt(keys::LevelLockStatus(c.result.level + 1)), 0) << "one level only";
+    }
+}
+
+// Each count of stars is heard: its own clip, the third star's included.
+TEST_F(LevelCompleteTest, EveryCountOfStarsPlaysItsOwnClip) {
+    for (int stars = 1; stars <= 3; ++stars) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        store().setString(keys::TotalPlayerCoins, "500");
+        endLevel({2, true, 70, 10, 9, 0, stars});
+        tamborly::SoundManager* sound = tamborly::SoundManager::Instance();
+        ASSERT_NE(sound, nullptr);
+        ASSERT_EQ(sound->starsSound.size(), 3u);
+        const auto playing = sound->oneShotAudioSource->oneShotsPlaying();
+        EXPECT_NE(std::find(playing.begin(), playing.end(), sound->starsSound[static_cast<std::size_t>(stars - 1)]), playing.end());
+        for (int other = 1; other <= 3; ++other) {
+            if (other == stars) continue;
+            EXPECT_EQ(std::find(playing.begin(), playing.end(), sound->starsSound[static_cast<std::size_t>(other - 1)]), playing.end()) << other;
+        }
+        step(240);  // the clips end
     }
 }
 
@@ -167,6 +190,20 @@ TEST_F(LevelCompleteTest, ButtonsLeadToTheGridARestartOrTheMainMenu) {
     showResults({4, false, 20, 0, 3, 9, 0});
     tap("MainMenuButton", resultsPanel());
     EXPECT_EQ(navigation().navigationStack, std::vector<GameState>{GameState::MainMenu});
+}
+
+// Two buttons tapped in one frame, before the advert between the results and the way out has
+// closed: the first one chosen is the way out, the second does nothing.
+TEST_F(LevelCompleteTest, OneWayOutPerResults) {
+    LevelCompletePanel& results = endLevel({4, true, 90, 10, 12, 1, 2});
+    platform::SceneObject* next = find("NextButton", &results.object());
+    platform::SceneObject* menu = find("MainMenuButton", &results.object());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(menu, nullptr);
+    results.onClickNextButton(*next);
+    results.onClickMainMenuButton(*menu);
+    step(3);
+    EXPECT_EQ(navigation().navigationStack, (std::vector<GameState>{GameState::MainMenu, GameState::SelectionScene}));
 }
 
 }  // namespace

@@ -161,7 +161,11 @@ TEST_F(StoreTest, WithinAMinuteOfAnAdvertWatchCountsDownToTheNextVideoAndShakesW
     EXPECT_NE(watch.localPosition.x, rest.x) << "the tap is answered: the button shakes";
     step();
     EXPECT_EQ(service->fullScreenCard(), nullptr) << "no video asked for that would be refused";
-    wait(50);
+    wait(39);
+    EXPECT_EQ(shop->watchLabel->text, "READY IN 0:10") << "two digits of seconds, never three";
+    wait(1);
+    EXPECT_EQ(shop->watchLabel->text, "READY IN 0:09");
+    wait(10);
     EXPECT_EQ(watch.localPosition, rest);
     EXPECT_EQ(shop->watchLabel->text, "WATCH");
     runner.tap(kWatch[0], kWatch[1]);
