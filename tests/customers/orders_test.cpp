@@ -56,8 +56,11 @@ TEST_F(OrdersTest, DishesArriveOneByOneAFewLevelsApart) {
 TEST_F(OrdersTest, OrdersFollowTheLevelAndTheKitchen) {
     tamborly::testing::expectErrorLine("the order menu is empty");
     const std::set<std::string> plain{"MeatBurger", "MeatHotDog", "Cup", "Fries"};
-    // Each dish beyond the plain burger and the cup joins the menu from its level in the scene's table.
-    const auto from = tamborly::scenes::dishesFromLevel();
+    // Each dish beyond the plain burger and the cup joins the menu from its level: the campaign's
+    // table (src/scene/CustomerScene.cpp) as decided, written out so that a change there shows here.
+    const struct {
+        int fries = 2, hotDog = 5, salad = 8, tomato = 14, ketchup = 11;
+    } from;
     const auto dishesOf = [&](int level) {
         std::set<std::string> kinds{"MeatBurger", "Cup"};
         if (level >= from.fries) kinds.insert("Fries");
