@@ -48,7 +48,7 @@ void KitchensPanel::showCard(int kitchen, const std::vector<kitchens::Offer>& of
     const kitchens::Offer& offer = offers[static_cast<std::size_t>(kitchen)];
     const bool owned = kitchens::owned(store, kitchen);
     const bool inUse = owned && kitchens::inUse(store) == kitchen;
-    const bool open = kitchens::isOpen(store, offer);
+    const bool open = owned || kitchens::isOpen(store, offer);  // owned stays owned, whatever the levels say
     setActive(card.lock, !open);
     setActive(card.price, open && !owned);
     setText(card.priceLabel, std::to_string(offer.price));

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
+#include "platform/settings_store.hpp"
 #include "state/StoredKeys.hpp"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,22 @@ TEST_F(TextContrast, EveryButtonAndHudTextStandsOutFromWhatLiesBehindIt) {
     tap("MainMenuPanel", "FeedbackButton");
     measureScreen("rate us", "RateUs");
     tap("RateUs", "NotNowButton");
+    {
+        // Every look a kitchen's card has: in use, USE (orange), BUY (green), locked (grey).
+        platform::SettingsStore& store = engine().store();
+        const std::string coins = store.getString(tamborly::keys::TotalPlayerCoins);
+        store.setString(tamborly::keys::TotalPlayerCoins, "9999");
+        store.setInt(tamborly::keys::KitchenOwned(1), 1);
+        store.setInt(tamborly::keys::LevelLockStatus(11), 1);
+        store.setInt(tamborly::keys::LevelLockStatus(21), 1);  // the night diner is open
+        tap("MainMenuPanel", "KitchensButton");
+        measureScreen("kitchens", "KitchensPanel");
+        tap("KitchensPanel", "CloseButton");
+        store.setInt(tamborly::keys::LevelLockStatus(21), 0);
+        store.setInt(tamborly::keys::LevelLockStatus(11), 0);
+        store.setInt(tamborly::keys::KitchenOwned(1), 0);
+        store.setString(tamborly::keys::TotalPlayerCoins, coins);
+    }
 
     tap("MainMenuPanel", "PlayButton");
     measureScreen("level grid", "SelectionScreen");

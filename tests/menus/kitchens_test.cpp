@@ -100,6 +100,13 @@ TEST_F(KitchensTest, CardsTellLockedForSaleAndOwned) {
     EXPECT_NE(find("Lock", &card(3)), nullptr);
     EXPECT_EQ(find("Lock", &card(2)), nullptr);
     EXPECT_EQ(find("Price", &card(1)), nullptr) << "an owned kitchen shows no price";
+
+    store().setInt(keys::KitchenOwned(4), 1);  // owned before its level is won (another copy of the progress)
+    navigation().PopMenu();
+    step(2);
+    openKitchens();
+    EXPECT_EQ(actionText(4), "USE") << "an owned kitchen can always be chosen";
+    EXPECT_EQ(find("Lock", &card(4)), nullptr);
 }
 
 TEST_F(KitchensTest, TheStoredChoiceDressesEveryLevelAndAnOlderStoreStartsInTheFirstKitchen) {
