@@ -66,6 +66,7 @@ add_custom_target(game DEPENDS tamborly tamborly_sounds)
 install(TARGETS tamborly RUNTIME DESTINATION "${TAMBORLY_PROGRAM_DIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/pictures" DESTINATION "${TAMBORLY_DATA_DIR}"
         FILES_MATCHING PATTERN "*.svg" PATTERN "manifest.json")
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/languages" DESTINATION "${TAMBORLY_DATA_DIR}" FILES_MATCHING PATTERN "*.po")
 install(DIRECTORY "${CMAKE_BINARY_DIR}/assets/" DESTINATION "${TAMBORLY_DATA_DIR}"
         PATTERN "*.part.*" EXCLUDE)
 install(FILES "${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

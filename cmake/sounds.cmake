@@ -1,8 +1,10 @@
 # Builds the game's sounds at build time from the recipes in assets/: every
 # assets/sounds/NAME.sh becomes OUT_DIR/sounds/NAME.ogg, and every line of
 # assets/voices/lines.tsv (clip<TAB>text) becomes OUT_DIR/voices/CLIP_0.ogg (the lady's
-# voice) and CLIP_1.ogg (everyone else's). Nothing is downloaded: sox synthesises the
-# effects and music, espeak-ng speaks the lines.
+# voice) and CLIP_1.ogg (everyone else's). Each other language's catalogue
+# (assets/languages/<code>.po) translates the lines (context "customer voice"); they become
+# OUT_DIR/voices/<code>/CLIP_0.ogg and CLIP_1.ogg, in espeak-ng's voice for that language.
+# Nothing is downloaded: sox synthesises the effects and music, espeak-ng speaks the lines.
 #
 #   include(cmake/sounds.cmake)
 #   tamborly_add_sounds(${CMAKE_BINARY_DIR}/assets)   # adds the ALL target tamborly_sounds
@@ -17,6 +19,8 @@ get_filename_component(TAMBORLY_SOUND_ASSETS "${CMAKE_CURRENT_LIST_DIR}/../asset
 
 # The voice numbers the game passes: 0 the lady customer, 1 every other customer.
 set(TAMBORLY_VOICE_NUMBERS 0 1)
+# The languages besides English whose customers speak: their catalogues' codes.
+set(TAMBORLY_VOICE_LANGUAGES es pt_BR fr de id)
 
 function(_tamborly_require_program variable program debian_package)
   find_program(${variable} ${program})
@@ -91,6 +95,40 @@ function(_tamborly_add_effects out_dir outputs_variable)
   set(${outputs_variable} "${outputs}" PARENT_SCOPE)
 endfunction()
 
+# Reads the "customer voice" translations of languages/<language>.po into TRANSLATED_<md5 of
+# the English line> in the caller's scope (gettext's msgcat writes each string on one line).
+function(_tamborly_read_translated_voices language)
+  set(catalogue "${TAMBORLY_SOUND_ASSETS}/languages/${language}.po")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${catalogue}")
+  execute_process(COMMAND "${TAMBORLY_MSGCAT}" --no-wrap --no-location "${catalogue}"
+                  OUTPUT_VARIABLE content RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${catalogue}: msgcat cannot read it: ${errors}")
+  endif()
+  string(REPLACE ";" "<semicolon>" content "${content}")  # the header's plural rule has them
+  string(REPLACE "\n" ";" lines "${content}")
+  set(in_voice FALSE)
+  set(english "")
+  foreach(line IN LISTS lines)
+    if(line STREQUAL "msgctxt \"customer voice\"")
+      set(in_voice TRUE)
+    elseif(in_voice AND line MATCHES "^msgid \"(.*)\"$")
+      set(english "${CMAKE_MATCH_1}")
+    elseif(in_voice AND line MATCHES "^msgstr \"(.*)\"$")
+      string(REPLACE "\\\"" "\"" spoken "${CMAKE_MATCH_1}")
+      string(REPLACE "\\\"" "\"" english "${english}")
+      if(spoken MATCHES "<semicolon>")
+        message(FATAL_ERROR "${catalogue}: the line for '${english}' has a ';', which cannot be passed through the build; reword it")
+      endif()
+      string(MD5 key "${english}")
+      set(TRANSLATED_${key} "${spoken}" PARENT_SCOPE)
+      set(in_voice FALSE)
+    elseif(line MATCHES "^msgctxt ")
+      set(in_voice FALSE)
+    endif()
+  endforeach()
+endfunction()
+
 function(_tamborly_add_voices out_dir outputs_variable)
   set(lines_file "${TAMBORLY_SOUND_ASSETS}/voices/lines.tsv")
   set(speak "${TAMBORLY_SOUND_ASSETS}/voices/speak.sh")
@@ -114,12 +152,35 @@ function(_tamborly_add_voices out_dir outputs_variable)
       list(APPEND outputs "${output}")
     endforeach()
   endforeach()
+
+  # The other languages: a line the catalogue does not translate is heard in English.
+  foreach(language IN LISTS TAMBORLY_VOICE_LANGUAGES)
+    _tamborly_read_translated_voices(${language})
+    foreach(clip IN LISTS CLIPS)
+      string(MD5 key "${TEXT_${clip}}")
+      if(NOT DEFINED TRANSLATED_${key} OR TRANSLATED_${key} STREQUAL "")
+        continue()
+      endif()
+      set(text_file "${text_dir}/${language}/${clip}.txt")
+      file(WRITE "${text_file}.new" "${TRANSLATED_${key}}\n")
+      file(COPY_FILE "${text_file}.new" "${text_file}" ONLY_IF_DIFFERENT)
+      file(REMOVE "${text_file}.new")
+      foreach(voice IN LISTS TAMBORLY_VOICE_NUMBERS)
+        set(output "${out_dir}/voices/${language}/${clip}_${voice}.ogg")
+        _tamborly_add_clip("${output}" "Voice ${clip} (${voice}, ${language})"
+          COMMAND sh "${speak}" ${voice} "${TRANSLATED_${key}}" ${language}
+          DEPENDS "${speak}" "${text_file}")
+        list(APPEND outputs "${output}")
+      endforeach()
+    endforeach()
+  endforeach()
   set(${outputs_variable} "${outputs}" PARENT_SCOPE)
 endfunction()
 
 function(tamborly_add_sounds OUT_DIR)
   _tamborly_require_program(TAMBORLY_SOX sox sox)
   _tamborly_require_program(TAMBORLY_ESPEAK_NG espeak-ng espeak-ng)
+  _tamborly_require_program(TAMBORLY_MSGCAT msgcat gettext)
   _tamborly_add_effects("${OUT_DIR}" effects)
   _tamborly_add_voices("${OUT_DIR}" voices)
   add_custom_target(tamborly_sounds ALL DEPENDS ${effects} ${voices})

@@ -1,6 +1,7 @@
 # Stages what the browser build packs into tamborly.data, run as a script at build time:
 #
 #   OUT/assets/pictures   the SVG pictures and their manifest, as they are
+#   OUT/assets/languages  the translation catalogues, as they are
 #   OUT/assets/sounds     the built effects and music, encoded again for a download
 #   OUT/assets/voices     the built voice lines, encoded again at telephone quality
 #   OUT/fonts             the game's display face, cut down to the characters its sources hold
@@ -51,23 +52,35 @@ function(_remove_strays folder keep)
   endforeach()
 endfunction()
 
-function(_stage_pictures)
-  set(folder "${OUT}/assets/pictures")
+# Files of the source tree's assets/ copied as they are into OUT/assets/<kind>.
+function(_stage_as_they_are kind files)
+  set(folder "${OUT}/assets/${kind}")
   file(MAKE_DIRECTORY "${folder}")
-  file(GLOB pictures "${SOURCE_DIR}/assets/pictures/*.svg")
-  list(APPEND pictures "${SOURCE_DIR}/assets/pictures/manifest.json")
   set(staged)
-  foreach(picture IN LISTS pictures)
-    get_filename_component(name "${picture}" NAME)
+  foreach(file IN LISTS files)
+    get_filename_component(name "${file}" NAME)
     set(output "${folder}/${name}")
     list(APPEND staged "${output}")
-    _is_stale("${output}" "${picture}" stale)
+    _is_stale("${output}" "${file}" stale)
     if(stale)
-      file(COPY_FILE "${picture}" "${output}")
+      file(COPY_FILE "${file}" "${output}")
       set(changed TRUE)
     endif()
   endforeach()
   _remove_strays("${folder}" "${staged}")
+  set(changed ${changed} PARENT_SCOPE)
+endfunction()
+
+function(_stage_pictures)
+  file(GLOB pictures "${SOURCE_DIR}/assets/pictures/*.svg")
+  list(APPEND pictures "${SOURCE_DIR}/assets/pictures/manifest.json")
+  _stage_as_they_are(pictures "${pictures}")
+  set(changed ${changed} PARENT_SCOPE)
+endfunction()
+
+function(_stage_catalogues)
+  file(GLOB catalogues "${SOURCE_DIR}/assets/languages/*.po")
+  _stage_as_they_are(languages "${catalogues}")
   set(changed ${changed} PARENT_SCOPE)
 endfunction()
 
@@ -106,10 +119,11 @@ function(_stage_clips kind when)
   set(changed ${changed} PARENT_SCOPE)
 endfunction()
 
-# The characters the fonts keep: printable ASCII and every character the sources hold, which
-# is where every label's text comes from. The list is rewritten only when a source changed.
+# The characters the fonts keep: printable ASCII and every character the sources and the
+# translation catalogues hold, which is where every label's text comes from. The list is
+# rewritten only when one of them changed.
 function(_write_used_characters text_file)
-  file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.hpp")
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.hpp" "${SOURCE_DIR}/assets/languages/*.po")
   set(stale FALSE)
   if(NOT EXISTS "${text_file}")
     set(stale TRUE)
@@ -161,6 +175,7 @@ function(_stage_fonts)
 endfunction()
 
 _stage_pictures()
+_stage_catalogues()
 # Effects and music at 22.05 kHz and Vorbis quality 0, all a phone's speaker gives back; the
 # voices are short synthetic speech, at a telephone's 8 kHz and quality -1.
 _stage_clips(sounds AT_ONCE -r 22050 -C 0)

@@ -1,24 +1,42 @@
 #!/bin/sh
 # Speaks one customer line with espeak-ng and turns it into a game-ready OGG clip.
-# Usage: speak.sh VOICE TEXT OUT.ogg
-#   VOICE  0 = the lady customer (female), 1 = every other customer (male)
-#   TEXT   the English line, one argument; it reaches espeak-ng through a file,
-#          so nothing in it is read as an option
+# Usage: speak.sh VOICE TEXT [LANGUAGE] OUT.ogg
+#   VOICE     0 = the lady customer (female), 1 = every other customer (male)
+#   TEXT      the line, one argument; it reaches espeak-ng through a file,
+#             so nothing in it is read as an option
+#   LANGUAGE  the catalogue's code of the line's language (en, es, pt_BR, fr, de, id);
+#             English when left out
 set -eu
 
-if [ "$#" -ne 3 ]; then
-    echo "usage: speak.sh VOICE TEXT OUT.ogg" >&2
+if [ "$#" -ne 3 ] && [ "$#" -ne 4 ]; then
+    echo "usage: speak.sh VOICE TEXT [LANGUAGE] OUT.ogg" >&2
     exit 2
 fi
 voice_number=$1
 text=$2
+language=en
+if [ "$#" -eq 4 ]; then
+    language=$3
+    shift
+fi
 out=$3
+
+# espeak-ng's voice for each language the game speaks.
+case "$language" in
+    en) base=en-us ;;
+    es) base=es ;;
+    pt_BR) base=pt-br ;;
+    fr) base=fr-fr ;;
+    de) base=de ;;
+    id) base=id ;;
+    *) echo "speak.sh: no voice for language '$language'" >&2; exit 2 ;;
+esac
 
 # Speed in words per minute, pitch 0-99: a touch slower than espeak's 175 wpm so
 # short orders stay clear on a phone speaker; the lady a little higher and brighter.
 case "$voice_number" in
-    0) voice=en-us+f3; speed=145; pitch=60 ;;
-    1) voice=en-us+m3; speed=145; pitch=45 ;;
+    0) voice=$base+f3; speed=145; pitch=60 ;;
+    1) voice=$base+m3; speed=145; pitch=45 ;;
     *) echo "speak.sh: voice must be 0 or 1, got '$voice_number'" >&2; exit 2 ;;
 esac
 if [ -z "$text" ]; then

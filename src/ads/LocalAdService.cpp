@@ -30,8 +30,8 @@ T* part(const SceneObject& card, const char* name) {
     return found ? found->getComponent<T>() : nullptr;
 }
 
-void setText(const SceneObject& card, const char* name, const std::string& text) {
-    if (auto* label = part<platform::ui::Label>(card, name)) label->text = text;
+void setText(const SceneObject& card, const char* name, platform::text::Phrase text) {
+    if (auto* label = part<platform::ui::Label>(card, name)) label->show(std::move(text));
 }
 
 }  // namespace
@@ -97,8 +97,8 @@ const LocalAdService::HouseAdvert* LocalAdService::drawAdvert() {
 SceneObject& LocalAdService::showCard(const platform::Template& card) {
     SceneObject& shown = platform::ui::addChild(*canvas_, card);
     if (const HouseAdvert* advert = drawAdvert()) {
-        setText(shown, Part::Title, advert->title);
-        setText(shown, Part::Text, advert->text);
+        setText(shown, Part::Title, platform::text::tr(advert->title));
+        setText(shown, Part::Text, platform::text::tr(advert->text));
         if (auto* picture = part<platform::ui::Widget>(shown, Part::Picture)) picture->setPicture(advert->pictureName);
     }
     for (const char* closing : {Part::CloseButton, Part::SkipButton}) {
@@ -194,7 +194,7 @@ void LocalAdService::advanceFullScreen() {
         close(true);
         return;
     }
-    setText(*card, Part::Countdown, std::to_string(static_cast<int>(std::ceil(kVideoSeconds - elapsed))));
+    setText(*card, Part::Countdown, platform::text::verbatim(std::to_string(static_cast<int>(std::ceil(kVideoSeconds - elapsed)))));
     if (auto* progress = part<platform::ui::Widget>(*card, Part::Progress)) progress->setFillAmount(static_cast<float>(elapsed / kVideoSeconds));
 }
 

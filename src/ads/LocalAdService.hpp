@@ -53,7 +53,7 @@ public:
         static constexpr const char* SkipButton = "SkipButton";    // video: closes it unwatched
     };
 
-    struct HouseAdvert {
+    struct HouseAdvert {  // texts of the catalogue, in English
         std::string title;
         std::string text;
         std::string pictureName;

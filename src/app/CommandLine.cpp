@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -36,6 +38,13 @@ std::string checkSeconds(const std::string& text) {
     const bool whole = !text.empty() && error == std::errc{} && end == text.data() + text.size();
     if (whole && std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestRun) return {};
     return "expected seconds from 0 to 1000000";
+}
+
+// A language tag or locale name, letters and digits in parts joined by '-' or '_'.
+std::string checkLanguageCode(const std::string& text) {
+    const bool wellFormed = !text.empty() && text.size() <= 35 && std::isalpha(static_cast<unsigned char>(text.front())) &&
+                            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+    return wellFormed ? std::string() : "expected a language code such as de or pt_BR";
 }
 
 std::string checkPath(const std::string& text) { return text.empty() ? "expected a path, not an empty text" : std::string(); }
@@ -70,6 +79,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--frames", options.frames, "write the frame as a PNG into this folder ten times a second of the clock")->check(checkPath);
     cli.add_flag("--show-touch-areas", options.showTouchAreas, "outline every touch area (padded to 88 x 88 canvas px) over the frame");
     cli.add_option("--report", options.report, "write each level's figures as JSON at exit")->check(checkPath);
+    cli.add_option("--language", options.language, "show texts and speak in this language for the run (en, es, pt_BR, fr, de, id)")
+        ->check(checkLanguageCode);
     cli.add_flag("--verbose", options.verbose, "also log the debug lines written for the game's developers");
     cli.add_option("--seed", options.seed, "seed of the random draws (same seed, same headless run)");
     cli.add_option("--record", options.record, "write the run's seed, frames and input to this file, to play again")->check(checkPath);

@@ -32,6 +32,7 @@ struct Options {
     std::optional<LevelRange> levels;  // play these in turn from the splash, then exit
     std::string record;              // the run's input, frame by frame, to play again
     std::string replay;              // a recording to play again, headless
+    std::string language;            // the language of this run's texts and voices ("de"); empty: the player's
     std::optional<long long> monkey;  // random input events to feed, checking the game after each frame
 };
 

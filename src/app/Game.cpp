@@ -9,7 +9,10 @@
 #include "platform/links.hpp"
 #include "platform/log.hpp"
 #include "platform/output_file.hpp"
+#include "platform/catalogue.hpp"
 #include "platform/settings_store.hpp"
+#include "platform/system_language.hpp"
+#include "state/Language.hpp"
 #include "state/Kitchens.hpp"
 #include "platform/ui/touch_router.hpp"
 #include "scene/MenuPanels.hpp"
@@ -149,6 +152,7 @@ bool Game::start() {
             }
         }
     }
+    platform::text::useLanguage(startLanguage(engine_->store(), options_.language, platform::systemLanguages()));
     if (!startRecording()) return false;
     engine_->setInputRouter(std::make_unique<platform::ui::TouchRouter>());
     using Output = platform::audio::AudioDevice::Output;

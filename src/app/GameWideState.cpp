@@ -15,6 +15,7 @@
 #include "menus/kitchenPanel.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "platform/ad_service.hpp"
+#include "platform/catalogue.hpp"
 #include "platform/device_clock.hpp"
 #include "state/GameManager.hpp"
 #include "state/Kitchens.hpp"
@@ -42,6 +43,9 @@ void resetGameWideState() {
     UnDoneMeatParent::isPressed = false;
     TableItems::preCP = 0;
     TableItems::coinsProgress = 0;
+
+    // The language texts are shown in.
+    platform::text::resetLanguage();
 
     // What the menus count over a run.
     kitchenPanel::coinsSpentOnUpgrades = 0;

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.hpp"
 
 #include "audio/SoundSettings.hpp"
+#include "platform/catalogue.hpp"
 #include "platform/engine.hpp"
 
 #include <algorithm>
@@ -160,10 +161,14 @@ void SoundManager::playAt(const AudioClips& clips, int index) {
     playOneShot(clips[static_cast<std::size_t>(index)]);
 }
 
-// A family holds a clip per voice number; a family with one clip plays it for every voice.
+// A family holds a clip per voice number; a family with one clip plays it for every voice. The
+// customers speak the player's language: the clip of its folder (voices/<language>/) where the
+// build made one.
 void SoundManager::playVoice(const AudioClips& family, int voiceNumber) {
     if (voiceNumber < 0) return;
-    playAt(family, family.size() == 1 ? 0 : voiceNumber);
+    const std::size_t index = family.size() == 1 ? 0 : static_cast<std::size_t>(voiceNumber);
+    if (index >= family.size()) return;
+    playOneShot(AudioClip{platform::text::localisedAsset(family[index].name)});
 }
 
 void SoundManager::PlayButtonSound() { playOneShot(buttonClickSound); }

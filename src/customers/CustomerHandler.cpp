@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kSettledDepth = 5;  // a customer at its slot is drawn over those walking past
 
+void show(const platform::Ref<platform::ui::Label>& label, platform::text::Phrase text) {
+    if (platform::ui::Label* shown = label.get()) shown->show(std::move(text));
+}
+
 void show(const platform::Ref<platform::ui::Label>& label, std::string text) {
     if (platform::ui::Label* shown = label.get()) shown->text = std::move(text);
 }
@@ -90,7 +94,7 @@ void CustomerHandler::onCreate() {
 }
 
 void CustomerHandler::showLevelGoal(int level, int goal) {
-    show(currentLevelOnGoalPanel, "LEVEL " + std::to_string(level));
+    if (platform::ui::Label* title = currentLevelOnGoalPanel.get()) title->show(platform::text::tr("LEVEL {}").with(level));
     show(goalCoins, std::to_string(goal));
 }
 
@@ -115,7 +119,9 @@ void CustomerHandler::showExperience(GameManager& manager) {
 void CustomerHandler::ShowRemainingCustomers() {
     const GameManager* manager = GameManager::Instance();
     // Never below 0: customers already at the counter when the count is reached are still served.
-    if (manager && manager->MaximumCustomerOnScreenThisLevel >= 0) show(GoalNumberOfCustomers, std::to_string(manager->MaximumCustomerOnScreenThisLevel) + " more");
+    if (!manager || manager->MaximumCustomerOnScreenThisLevel < 0) return;
+    const int left = manager->MaximumCustomerOnScreenThisLevel;
+    if (platform::ui::Label* shown = GoalNumberOfCustomers.get()) shown->show(platform::text::tr("{} more", "{} more", left));
 }
 
 // The badge's number on its dark plate, the plate as wide as the number (levels run to 9999).
@@ -128,7 +134,7 @@ void CustomerHandler::showPlayerLevel(int level) {
 }
 
 // The player's experience, never to be read as the level's coins: "XP 12/50".
-std::string CustomerHandler::experienceText(int points, int toLevelUp) { return "XP " + std::to_string(points) + "/" + std::to_string(toLevelUp); }
+platform::text::Phrase CustomerHandler::experienceText(int points, int toLevelUp) { return platform::text::tr("XP {}/{}").with(points).with(toLevelUp); }
 
 float CustomerHandler::timeLimit() const {
     const GameManager* manager = GameManager::Instance();

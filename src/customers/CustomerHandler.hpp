@@ -116,7 +116,7 @@ public:
     // The level's time limit (seconds of game time) and what is left of it: all of it until its
     // timer starts, and what was left at the end once the level has ended.
     float timeLimit() const;
-    static std::string experienceText(int points, int toLevelUp);
+    static platform::text::Phrase experienceText(int points, int toLevelUp);
     static constexpr float kLevelPlatePadding = 16, kLevelPlateDigit = 15;  // canvas px of the badge's number plate
     float secondsLeft() const;
 

@@ -38,7 +38,7 @@ void DishHint::showNext() {
     shown_ = waiting_.front();
     waiting_.pop_front();
     engine().store().setInt(keys::DishHintShown(shown_->kind), 1);
-    if (platform::ui::Label* text = words.get()) text->text = shown_->text;
+    if (platform::ui::Label* text = words.get()) text->show(platform::text::tr(shown_->text));
     if (shownPlate) shownPlate->setActive(true);
     invoke("hideHint", kShowSeconds);
 }

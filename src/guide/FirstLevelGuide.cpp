@@ -194,7 +194,7 @@ void FirstLevelGuide::show(const Reading& reading) {
         step_ = reading.step;
         stepSince_ = now - (firstOfLesson_ ? kHesitationSeconds : 0);  // a lesson's first step shows at once
         if (step_ != Step::None) firstOfLesson_ = false;
-        if (platform::ui::Label* words = caption.get()) words->text = std::string(wordsFor(step_));
+        if (platform::ui::Label* words = caption.get()) words->show(platform::text::tr(wordsFor(step_)));
         showCaption(step_ != Step::None);
     }
     SceneObject* shown = hand.get();

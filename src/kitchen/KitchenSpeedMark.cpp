@@ -8,8 +8,9 @@ namespace tamborly {
 void KitchenSpeedMark::show() {
     const GameManager* manager = GameManager::Instance();
     const bool relaxed = manager && manager->levelSpeed < 1;
-    const char* wanted = relaxed ? "RELAXED" : "";
-    if (platform::ui::Label* shown = word.get(); shown && shown->text != wanted) shown->text = wanted;
+    platform::ui::Label* shown = word.get();
+    if (!shown || relaxed == shown->showsPhrase()) return;
+    shown->show(relaxed ? platform::text::tr("RELAXED") : platform::text::Phrase());
 }
 
 }  // namespace tamborly

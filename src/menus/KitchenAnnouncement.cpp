@@ -27,7 +27,7 @@ void KitchenAnnouncement::onStart() {
     const kitchens::Kitchen& kitchen = kitchens[static_cast<std::size_t>(*news)];
     showAtItsSize(picture, kitchen.background);
     showAtItsSize(counter, kitchen.counter);
-    if (auto* label = name.get()) label->text = kitchen.name;
+    if (auto* label = name.get()) label->show(platform::text::tr(kitchen.name));
     if (auto* shown = popup.get()) shown->setActive(true);
     if (auto* sound = SoundManager::Instance()) sound->PlayDailyBonusSound();
 }

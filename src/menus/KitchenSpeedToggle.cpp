@@ -14,7 +14,7 @@ using kitchenSpeed::Speed;
 const char* KitchenSpeedToggle::captionOf(Speed speed) { return speed == Speed::Relaxed ? "RELAXED" : "NORMAL"; }
 
 void KitchenSpeedToggle::onEnable() {
-    if (platform::ui::Label* shown = caption.get()) shown->text = captionOf(kitchenSpeed::stored(engine().store()));
+    if (platform::ui::Label* shown = caption.get()) shown->show(platform::text::tr(captionOf(kitchenSpeed::stored(engine().store()))));
 }
 
 void KitchenSpeedToggle::onKitchenSpeedButton(platform::SceneObject& obj) {
@@ -23,7 +23,7 @@ void KitchenSpeedToggle::onKitchenSpeedButton(platform::SceneObject& obj) {
     platform::SettingsStore& store = engine().store();
     const Speed chosen = kitchenSpeed::stored(store) == Speed::Relaxed ? Speed::Normal : Speed::Relaxed;
     kitchenSpeed::store(store, chosen);
-    if (platform::ui::Label* shown = caption.get()) shown->text = captionOf(chosen);
+    if (platform::ui::Label* shown = caption.get()) shown->show(platform::text::tr(captionOf(chosen)));
     // The level under the options (if any) resumes at the new speed: its time scale is set then.
     GameManager* manager = GameManager::Instance();
     if (manager && engine().findComponent<GamePlay>()) manager->levelSpeed = kitchenSpeed::scaleOf(chosen);

@@ -18,8 +18,8 @@ namespace tamborly {
 
 namespace {
 
-void setText(const KitchensPanel::LabelRef& label, std::string text) {
-    if (auto* l = label.get()) l->text = std::move(text);
+void setText(const KitchensPanel::LabelRef& label, platform::text::Phrase text) {
+    if (auto* l = label.get()) l->show(std::move(text));
 }
 
 void setActive(const KitchensPanel::ObjectRef& object, bool active) {
@@ -35,7 +35,7 @@ void KitchensPanel::onCreate() { show(); }
 void KitchensPanel::show() {
     const platform::SettingsStore& store = engine().store();
     const int coins = CoinBalance::read(store, keys::TotalPlayerCoins);
-    setText(totalEarnedLabel, CoinBalance::format(coins));
+    setText(totalEarnedLabel, platform::text::verbatim(CoinBalance::format(coins)));
     const std::vector<kitchens::Offer> offers = kitchens::offersOf(kitchens);
     for (int kitchen = 0; kitchen < static_cast<int>(cards.size()) && kitchen < static_cast<int>(offers.size()); ++kitchen) {
         showCard(kitchen, offers, coins);
@@ -51,18 +51,18 @@ void KitchensPanel::showCard(int kitchen, const std::vector<kitchens::Offer>& of
     const bool open = owned || kitchens::isOpen(store, offer);  // owned stays owned, whatever the levels say
     setActive(card.lock, !open);
     setActive(card.price, open && !owned);
-    setText(card.priceLabel, std::to_string(offer.price));
+    setText(card.priceLabel, platform::text::verbatim(std::to_string(offer.price)));
     setActive(card.owned, owned);
-    setText(card.ownedLabel, inUse ? "IN USE" : "OWNED");
+    setText(card.ownedLabel, platform::text::tr(inUse ? "IN USE" : "OWNED"));
     setActive(card.action, !inUse);
     std::string look = unavailableLook;
     if (!open) {
-        setText(card.actionLabel, "LEVEL " + std::to_string(offer.opensAtLevel));
+        setText(card.actionLabel, platform::text::tr("LEVEL {}").with(offer.opensAtLevel));
     } else if (owned) {
-        setText(card.actionLabel, "USE");
+        setText(card.actionLabel, platform::text::tr("USE"));
         look = useLook;
     } else {
-        setText(card.actionLabel, "BUY");
+        setText(card.actionLabel, platform::text::tr("BUY"));
         if (coins >= offer.price) look = buyLook;
     }
     if (auto* button = card.action.get()) {

@@ -18,6 +18,10 @@ namespace tamborly {
 
 namespace {
 
+void show(const platform::Ref<platform::ui::Label>& label, platform::text::Phrase text) {
+    if (auto* l = label.get()) l->show(std::move(text));
+}
+
 void show(const platform::Ref<platform::ui::Label>& label, const std::string& text) {
     if (auto* l = label.get()) l->text = text;
 }
@@ -63,7 +67,7 @@ void LevelCompletePanel::showResult(bool won, int level) {
     } else if (sound) {
         sound->PlayLevelFailSound();
     }
-    show(levelTextLabel, "LEVEL " + std::to_string(level) + (won ? " COMPLETED" : " FAILED"));
+    if (auto* title = levelTextLabel.get()) title->show((won ? platform::text::tr("LEVEL {} COMPLETED") : platform::text::tr("LEVEL {} FAILED")).with(level));
 }
 
 void LevelCompletePanel::showNumbers(int coins, int tips, int served, int lost) {
@@ -74,20 +78,19 @@ void LevelCompletePanel::showNumbers(int coins, int tips, int served, int lost) 
     show(earnedNowLabel, std::to_string(static_cast<long long>(coins) + tips));
 }
 
-std::string LevelCompletePanel::verdictLine(const Outcome& o) {
-    if (!o.won) return "Needed " + std::to_string(o.goal) + " coins, earned " + std::to_string(o.coins) + " (tips don't count)";
-    return "Earned " + std::to_string(o.coins) + " of the " + std::to_string(o.goal) + " coins needed: " + std::to_string(o.stars) +
-           (o.stars == 1 ? " star" : " stars");
+platform::text::Phrase LevelCompletePanel::verdictLine(const Outcome& o) {
+    using platform::text::tr;
+    if (!o.won) return tr("Needed {} coins, earned {} (tips don't count)").with(o.goal).with(o.coins);
+    return tr("Earned {1} of the {2} coins needed: {0} star", "Earned {1} of the {2} coins needed: {0} stars", o.stars).with(o.coins).with(o.goal);
 }
 
-std::string LevelCompletePanel::costLine(const Outcome& o) {
+platform::text::Phrase LevelCompletePanel::costLine(const Outcome& o) {
+    using platform::text::tr;
     const int lostCost = o.lost * kLostCustomerCost, binCost = o.binned * kBinnedItemCost, clockCost = o.leftWaiting * kWaitingCustomerCost;
-    if (lostCost == 0 && binCost == 0 && clockCost == 0) return o.won && o.stars >= 3 ? "" : "Cost most: the clock, serve faster";
-    if (lostCost >= binCost && lostCost >= clockCost) {
-        return "Cost most: " + std::to_string(o.lost) + (o.lost == 1 ? " customer" : " customers") + " walked out";
-    }
-    if (binCost >= clockCost) return "Cost most: " + std::to_string(o.binned) + (o.binned == 1 ? " item" : " items") + " in the bin";
-    return "Cost most: the clock, " + std::to_string(o.leftWaiting) + " still waiting";
+    if (lostCost == 0 && binCost == 0 && clockCost == 0) return o.won && o.stars >= 3 ? platform::text::Phrase() : tr("Cost most: the clock, serve faster");
+    if (lostCost >= binCost && lostCost >= clockCost) return tr("Cost most: {} customer walked out", "Cost most: {} customers walked out", o.lost);
+    if (binCost >= clockCost) return tr("Cost most: {} item in the bin", "Cost most: {} items in the bin", o.binned);
+    return tr("Cost most: the clock, {} still waiting").with(o.leftWaiting);
 }
 
 void LevelCompletePanel::showWhy(const Outcome& outcome) {

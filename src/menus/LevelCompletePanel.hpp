@@ -53,8 +53,8 @@ public:
         bool won;
         int goal, coins, stars, lost, binned, leftWaiting;
     };
-    static std::string verdictLine(const Outcome& outcome);
-    static std::string costLine(const Outcome& outcome);  // "" for a win with every star
+    static platform::text::Phrase verdictLine(const Outcome& outcome);
+    static platform::text::Phrase costLine(const Outcome& outcome);  // none for a win with every star
 
 protected:
     void onCreate() override;

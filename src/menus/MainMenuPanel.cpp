@@ -38,7 +38,7 @@ void MainMenuPanel::onCreate() {
     isAlreadyIn = false;
     if (auto* sound = SoundManager::Instance()) sound->playMusic(sound->menuBGSound);  // back from a kitchen with a tune of its own
     invoke("hoverInSound", hoverInDelay);
-    if (auto* label = levelLabel.get()) label->text = "LEVEL " + std::to_string(SelectionScreen::levelToPlay(engine().store()));
+    if (auto* label = levelLabel.get()) label->show(platform::text::tr("LEVEL {}").with(SelectionScreen::levelToPlay(engine().store())));
     shownBalance_ = CoinBalance::read(engine().store(), keys::TotalPlayerCoins);
     showBalance();
     showSoundSwitch();

@@ -2,8 +2,10 @@
 #include "menus/OptionPanel.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "platform/catalogue.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/ui/slider.hpp"
+#include "state/Language.hpp"
 
 namespace tamborly {
 
@@ -17,6 +19,7 @@ platform::ui::Slider* sliderOf(const platform::Ref<platform::SceneObject>& handl
 }  // namespace
 
 void OptionPanel::onEnable() {
+    showLanguage();
     const SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
     if (auto* slider = sliderOf(musicHandle)) slider->setValue(sound->musicVolume());
@@ -34,5 +37,17 @@ void OptionPanel::soundVolume() {
 }
 
 void OptionPanel::onOkButton() { object().setActive(false); }
+
+void OptionPanel::onLanguageButton(platform::SceneObject& button) {
+    button.localScale = {1, 1, 1};
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
+    chooseLanguage(engine(), kLanguages[(languageIndex() + 1) % kLanguages.size()].code);
+    showLanguage();
+}
+
+// A language's name is its own in every catalogue.
+void OptionPanel::showLanguage() {
+    if (platform::ui::Label* label = languageLabel.get()) label->show(platform::text::trIn("language name", kLanguages[languageIndex()].ownName));
+}
 
 }  // namespace tamborly

@@ -163,7 +163,7 @@ void SelectionScreen::refuseLocked(platform::SceneObject& tile) {
     showLockedHint(levelOfTag(tile.tag));
 }
 
-std::string SelectionScreen::lockedLine(const platform::SettingsStore& store, int level) {
+platform::text::Phrase SelectionScreen::lockedLine(const platform::SettingsStore& store, int level) {
     int toWin = 1;
     for (int below = level - 1; below >= 1; --below) {
         if (storedInRange(store, keys::LevelLockStatus(below - 1), 0, 1) == 1) {
@@ -171,13 +171,13 @@ std::string SelectionScreen::lockedLine(const platform::SettingsStore& store, in
             break;
         }
     }
-    return "Win level " + std::to_string(toWin) + " first";
+    return platform::text::tr("Win level {} first").with(toWin);
 }
 
 void SelectionScreen::showLockedHint(int level) {
     platform::ui::Label* hint = lockedHint.get();
     if (!hint) return;
-    hint->text = lockedLine(engine().store(), level);
+    hint->show(lockedLine(engine().store(), level));
     hint->object().parent()->setActive(true);
     lockedHintUntil_ = engine().time().unscaledTime + kLockedHintSeconds;
 }

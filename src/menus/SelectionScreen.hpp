@@ -47,7 +47,7 @@ public:
     // before any other is). The main menu shows it under its play button.
     static int levelToPlay(const platform::SettingsStore& store, int totalNumberOfLevels = 50);
     // The line a tap on locked `level` answers with: the nearest level below it to win.
-    static std::string lockedLine(const platform::SettingsStore& store, int level);
+    static platform::text::Phrase lockedLine(const platform::SettingsStore& store, int level);
 
     void GenerateLevels();
     void DefineLevelLockStatus();

@@ -42,7 +42,7 @@ void Shop::update() {
     platform::ui::Label* label = watchLabel.get();
     if (!label) return;
     const int wait = secondsUntilNextVideo();
-    label->text = wait > 0 ? "READY IN " + minutesAndSeconds(wait) : kWatchText;
+    label->show(wait > 0 ? platform::text::tr("READY IN {}").with(minutesAndSeconds(wait)) : platform::text::tr(kWatchText));
 }
 
 void Shop::rewardedVideo(platform::SceneObject& obj) {

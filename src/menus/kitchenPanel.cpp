@@ -121,13 +121,13 @@ void kitchenPanel::check(const Parts& parts) {
     if (auto* widget = button->getComponent<platform::ui::Widget>()) widget->setPicture(affordable ? enabledTexture : disabledTexture);
 }
 
-std::string kitchenPanel::refusalReason(int coins, int xpLevel, int price, int xpPrice) {
+platform::text::Phrase kitchenPanel::refusalReason(int coins, int xpLevel, int price, int xpPrice) {
+    using platform::text::tr;
     const bool poor = coins < price, junior = xpLevel < xpPrice;
-    const std::string money = std::to_string(price) + " coins", level = "level " + std::to_string(xpPrice);
-    if (poor && junior) return "Needs " + money + " and " + level;
-    if (poor) return "Needs " + money;
-    if (junior) return "Needs " + level;
-    return "";
+    if (poor && junior) return tr("Needs {} coins and level {}").with(price).with(xpPrice);
+    if (poor) return tr("Needs {} coins").with(price);
+    if (junior) return tr("Needs level {}").with(xpPrice);
+    return {};
 }
 
 void kitchenPanel::purchase(Parts (kitchenPanel::*which)() const, platform::SceneObject& obj) {
@@ -136,8 +136,8 @@ void kitchenPanel::purchase(Parts (kitchenPanel::*which)() const, platform::Scen
     readPrice(parts);
     readWallet();
     const int level = storedLevel(parts.station);
-    if (const std::string reason = refusalReason(totalCollectedCoins, totalXP, coin, XP); !reason.empty()) {
-        refuse(reason, obj);
+    if (platform::text::Phrase reason = refusalReason(totalCollectedCoins, totalXP, coin, XP); !reason.empty()) {
+        refuse(std::move(reason), obj);
         return;
     }
     if (level >= parts.station.highestLevel) return;
@@ -145,12 +145,12 @@ void kitchenPanel::purchase(Parts (kitchenPanel::*which)() const, platform::Scen
     askToConfirm(parts);
 }
 
-void kitchenPanel::refuse(const std::string& reason, platform::SceneObject& button) {
+void kitchenPanel::refuse(platform::text::Phrase reason, platform::SceneObject& button) {
     if (auto* shake = button.getComponent<platform::ui::Jolt>()) shake->play();
     if (auto* sound = SoundManager::Instance()) sound->PlayClickSound();
     platform::ui::Label* line = refusalLine.get();
     if (!line) return;
-    line->text = reason;
+    line->show(std::move(reason));
     showRefusal(true);
     refusalUntil_ = engine().time().unscaledTime + kRefusalSeconds;
 }
@@ -162,12 +162,13 @@ void kitchenPanel::askToConfirm(const Parts& parts) {
         buy(parts);
         return;
     }
-    const auto set = [](const LabelRef& label, std::string text) {
-        if (auto* l = label.get()) l->text = std::move(text);
+    using platform::text::tr;
+    const auto set = [](const LabelRef& label, platform::text::Phrase text) {
+        if (auto* l = label.get()) l->show(std::move(text));
     };
-    set(confirmTitle, std::string("BUY ") + parts.name + "?");
-    set(confirmPrice, std::to_string(coin) + " coins and " + std::to_string(XP) + (XP == 1 ? " level" : " levels"));
-    set(confirmDrop, "Your level drops from " + std::to_string(totalXP) + " to " + std::to_string(totalXP - XP));
+    set(confirmTitle, tr("BUY {}?").with(tr(parts.name)));
+    set(confirmPrice, tr("{1} coins and {0} level", "{1} coins and {0} levels", XP).with(coin));
+    set(confirmDrop, tr("Your level drops from {} to {}").with(totalXP).with(totalXP - XP));
     question->setActive(true);
     if (auto* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
 }

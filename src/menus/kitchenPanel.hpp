@@ -100,7 +100,7 @@ public:
     void onConfirmCancel(platform::SceneObject& obj);
 
     // What a tap on an upgrade the wallet cannot pay says; "" when it can.
-    static std::string refusalReason(int coins, int xpLevel, int price, int xpPrice);
+    static platform::text::Phrase refusalReason(int coins, int xpLevel, int price, int xpPrice);
 
     TAMBORLY_METHODS(platform::bindMethod<&kitchenPanel::onClickBurgerTableTop>("onClickBurgerTableTop"),
                      platform::bindMethod<&kitchenPanel::onClickHotDogTableTop>("onClickHotDogTableTop"),
@@ -143,7 +143,7 @@ private:
     void purchase(Parts (kitchenPanel::*which)() const, platform::SceneObject& obj);
     void buy(const Parts& parts);
     void askToConfirm(const Parts& parts);
-    void refuse(const std::string& reason, platform::SceneObject& button);
+    void refuse(platform::text::Phrase reason, platform::SceneObject& button);
     void showRefusal(bool shown);
 
     Parts (kitchenPanel::*asked_)() const = nullptr;  // the station the question is about

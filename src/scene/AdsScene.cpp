@@ -32,7 +32,9 @@ std::vector<LocalAdService::HouseAdvert> houseAdverts() {
     };
 }
 
-void adBadge(SceneObject& parent, platform::Vec3 at, int depth, platform::Color color) { label(child(parent, "AdBadge", at), "Ad", parts::kSmallestText, depth, color); }
+void adBadge(SceneObject& parent, platform::Vec3 at, int depth, platform::Color color) {
+    boxed(label(child(parent, "AdBadge", at), tr("Ad"), parts::kSmallestText, depth, color), 110, 36);
+}
 
 void buildBanner(SceneObject& root) {
     const platform::ui::Widget& strip = picture(root, "ad_banner", kBanner);
@@ -40,8 +42,8 @@ void buildBanner(SceneObject& root) {
     SceneObject& shown = child(root, Part::Picture, {-560, 4, 0});
     shown.localScale = {0.8f, 0.8f, 1};
     picture(shown, "star_filled", kBanner + 1);
-    label(child(root, Part::Title, {-40, 16, 0}), "", 28, kBanner + 1);
-    label(child(root, Part::Text, {-40, -16, 0}), "", parts::kSmallestText, kBanner + 1);
+    boxed(label(child(root, Part::Title, {-40, 16, 0}), {}, 28, kBanner + 1), 980, 36);
+    boxed(label(child(root, Part::Text, {-40, -16, 0}), {}, parts::kSmallestText, kBanner + 1), 980, 32);
     adBadge(root, {582, 12, 0}, kBanner + 1, kInk);
 }
 
@@ -50,11 +52,11 @@ void fullScreenCard(SceneObject& root) {
     blocker(root, kFullScreen);
     picture(child(root, "Frame"), "panel_large", kCard);
     adBadge(root, {-350, 212, 0}, kCardText, kInk);
-    label(child(root, Part::Title, {0, 185, 0}), "", 34, kCardText);
+    boxed(label(child(root, Part::Title, {0, 185, 0}), {}, 34, kCardText), 600, 48);
     SceneObject& shown = child(root, Part::Picture, {0, 45, 0});
     shown.localScale = {kPictureScale, kPictureScale, 1};
     picture(shown, "star_filled", kCardContent);
-    label(child(root, Part::Text, {0, -80, 0}), "", 30, kCardText);
+    boxed(label(child(root, Part::Text, {0, -80, 0}), {}, 30, kCardText), 700, 44);
 }
 
 void buildInterstitial(SceneObject& root) {
@@ -87,9 +89,9 @@ void buildVideo(SceneObject& root) {
     picture(child(root, Part::Progress, {-60, -135, 0}), "coin_bar_fill", kCardText).setFillAmount(0);
     SceneObject& countdown = child(root, "CountdownPlate", {220, -135, 0});
     picture(countdown, "label_plate", kCardContent, 0.6f);
-    label(child(root, Part::Countdown, {220, -133, 0}), "15", 30, kCardText, kLight);
-    label(child(root, "Hint", {-110, -195, 0}), "Watch to the end for your reward", parts::kSmallestText, kCardText);
-    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_orange", "SKIP", kCardContent, {root, "CloseAdvert"}, 0.6f)
+    label(child(root, Part::Countdown, {220, -133, 0}), verbatim("15"), 30, kCardText, kLight);
+    boxed(label(child(root, "Hint", {-110, -195, 0}), tr("Watch to the end for your reward"), parts::kSmallestText, kCardText), 440, 66);
+    wideButton(root, Part::SkipButton, {265, -195, 0}, "button_wide_orange", tr("SKIP"), kCardContent, {root, "CloseAdvert"}, 0.85f)  // room for the longest language's word
         .addComponent<platform::ui::BackButton>();
 }
 

@@ -245,12 +245,24 @@ void goalPopup(SceneObject& driver, CustomerHandler& handler) {
     picture(popup, "panel_small", kGoalPanel);
     SceneObject& ribbon = child(popup, "Ribbon", {0, 150, 0});
     picture(ribbon, "ribbon", kGoalPanel + 1);
-    handler.currentLevelOnGoalPanel = label(child(ribbon, "Title", {0, 8, 0}), 40, kGoalPanel + 2, {1, 1, 1, 1});
-    // "Earn (coin) 50 coins": the goal in words.
+    Label& title = label(child(ribbon, "Title", {0, 8, 0}), 40, kGoalPanel + 2, {1, 1, 1, 1});
+    title.boxWidth = 340;  // the ribbon's face
+    title.boxHeight = 60;
+    handler.currentLevelOnGoalPanel = title;
+    // "Earn (coin) 50 coins": the goal in words, each word up to the coin and the number, as
+    // long as a language's word is.
     constexpr Color ink{0.35f, 0.23f, 0.13f, 1};
-    label(child(popup, "Earn", {-165, 0, 0}), 44, kGoalPanel + 1, ink).text = "Earn";
+    Label& earn = label(child(popup, "Earn", {-108, 0, 0}), 44, kGoalPanel + 1, ink);
+    earn.show(platform::text::trIn("goal", "Earn"));
+    earn.alignment = platform::ui::TextAlignment::Right;
+    earn.boxWidth = 150;
+    earn.boxHeight = 60;
     picture(child(popup, "Coin", {-70, 0, 0}), "coin", kGoalPanel + 1);
-    label(child(popup, "CoinsWord", {150, 0, 0}), 44, kGoalPanel + 1, ink).text = "coins";
+    Label& coins = label(child(popup, "CoinsWord", {90, 0, 0}), 44, kGoalPanel + 1, ink);
+    coins.show(platform::text::trIn("goal", "coins"));
+    coins.alignment = platform::ui::TextAlignment::Left;
+    coins.boxWidth = 160;
+    coins.boxHeight = 60;
     Label& goal = label(child(popup, "GoalCoins", {20, 0, 0}), 64, kGoalPanel + 1, ink);
     handler.goalCoins = goal;
     popup.addComponent<Goal>().goalLabel = goal;
@@ -277,7 +289,10 @@ int depthOf(const SceneObject& object) {
 void gauges(SceneObject& panel, CustomerHandler& handler) {
     const Color white{1, 1, 1, 1};
     if (SceneObject* bar = find(panel, {"Hud", "XpBar"})) {
-        handler.currentXpCount = label(child(*bar, "Count"), parts::kSmallestText, depthOf(*bar) + 3, white);
+        Label& count = label(child(*bar, "Count"), parts::kSmallestText, depthOf(*bar) + 3, white);
+        count.boxWidth = 200;  // the bar's inside
+        count.boxHeight = 36;
+        handler.currentXpCount = count;
         if (SceneObject* fill = bar->findChild("Fill")) handler.currentxpBar = fill->getComponent<Widget>();
         if (SceneObject* badge = bar->findChild("Badge")) {
             // White on a dark plate of its own over the badge's star, as wide as the number.
@@ -319,8 +334,8 @@ constexpr platform::Color kCoinGold{1.0f, 0.8f, 0.2f, 1};  // the coins' #ffcc33
 // so it reads over a face and the wall alike; the pile sets the words.
 void buildCoinAmount(SceneObject& amount) {
     amount.setActive(false);
-    parts::label(amount, "", 48, kCoinAmount, kCoinGold);
-    parts::label(parts::child(amount, "Shadow", {3, -3, 0}), "", 48, kCoinAmount - 1);
+    parts::label(amount, {}, 48, kCoinAmount, kCoinGold);
+    parts::label(parts::child(amount, "Shadow", {3, -3, 0}), {}, 48, kCoinAmount - 1);
     amount.addComponent<FloatAway>().lift = {0, 40, 0};
 }
 
@@ -482,7 +497,7 @@ void dishHint(SceneObject& driver) {
     SceneObject& back = child(plate, "Plate");
     back.localScale = {1.3f, 1, 1};
     picture(back, "hint_plate", depths::guide::kPlate);
-    hint.words = parts::label(child(plate, "Words", {0, 4, 0}), "", 28, depths::guide::kWords);
+    hint.words = parts::boxed(parts::label(child(plate, "Words", {0, 4, 0}), {}, 28, depths::guide::kWords), 740, 60);  // the plate's face
     hint.plate = plate;
 }
 

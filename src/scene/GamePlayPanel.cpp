@@ -257,6 +257,8 @@ void kitchenSpeedMark(SceneObject& hud) {
     word.depth = kHud + 1;
     word.fontSize = 24;
     word.color = {1, 1, 1, 1};
+    word.boxWidth = 150;  // the clock's width and a little more
+    word.boxHeight = 34;
     mark.addComponent<KitchenSpeedMark>().word = word;
 }
 
@@ -270,7 +272,7 @@ void gauges(SceneObject& panel) {
     picture(child(xp, "Fill"), "xp_bar_fill", kHud + 1).setFillAmount(0);
     picture(child(xp, "Badge", {-120, 0, 0}), "xp_badge", kHud + 2, 0.8f);
     // White on a dark plate, readable over the wall and the awnings behind.
-    auto gauge = [&](std::string name, Vec3 at, const char* plate, const char* icon, float iconX, float fontSize) {
+    auto gauge = [&](std::string name, Vec3 at, const char* plate, const char* icon, float iconX, float fontSize, float textWidth) {
         SceneObject& group = child(hud, std::move(name), at);
         picture(child(group, "Plate"), plate, kHud);
         picture(child(group, "Icon", {iconX, 0, 0}), icon, kHud + 1, 0.8f);
@@ -278,9 +280,11 @@ void gauges(SceneObject& panel) {
         label.depth = kHud + 1;
         label.fontSize = fontSize;
         label.color = {1, 1, 1, 1};
+        label.boxWidth = textWidth;  // the plate beside its icon
+        label.boxHeight = 50;
     };
-    gauge("Timer", layout::timer, "hud_plate_time", "icon_clock", -38, 30);
-    gauge("RemainingCustomers", layout::remainingCustomers, "hud_plate_serve", "icon_customers", -72, 26);
+    gauge("Timer", layout::timer, "hud_plate_time", "icon_clock", -38, 30, 80);
+    gauge("RemainingCustomers", layout::remainingCustomers, "hud_plate_serve", "icon_customers", -72, 26, 130);
     hudButton(hud, "UpgradesButton", layout::upgradesButton, "button_upgrades", panel, "UnlockingPopUP");
     hudButton(hud, "MenuButton", layout::menuButton, "button_home", panel, "MenuButtonClick");  // back to the main menu
     hudButton(hud, "PauseButton", layout::pauseButton, "button_pause", panel, "PauseButtonClick");

@@ -36,12 +36,15 @@ void hand(SceneObject& guide, FirstLevelGuide& component) {
 void caption(SceneObject& guide, FirstLevelGuide& component) {
     SceneObject& plate = child(guide, "Caption", kCaptionAt);
     picture(plate, "hint_plate", depths::guide::kPlate);
-    component.caption = parts::label(child(plate, "Words", {0, 4, 0}), "", 30, depths::guide::kWords);
+    component.caption = parts::boxed(parts::label(child(plate, "Words", {0, 4, 0}), {}, 30, depths::guide::kWords), 560, 60);  // the plate's face
 }
 
 void skipButton(SceneObject& guide, FirstLevelGuide& component) {
-    SceneObject& skip = parts::button(guide, "SkipButton", kSkipAt, "button_wide_orange", depths::guide::kPlate, {guide, "Skip"}, 0.6f);
-    parts::label(child(skip, "Label", {0, 3, 0}), "SKIP", 28, depths::guide::kWords, parts::kDeepInk);
+    constexpr float kScale = 0.85f;  // room for the longest language's word
+    SceneObject& skip = parts::button(guide, "SkipButton", kSkipAt, "button_wide_orange", depths::guide::kPlate, {guide, "Skip"}, kScale);
+    const platform::ui::Widget& face = *skip.getComponent<platform::ui::Widget>();
+    parts::boxed(parts::label(child(skip, "Label", {0, 3, 0}), parts::tr("SKIP"), 28, depths::guide::kWords, parts::kDeepInk), face.width - 44 * kScale,
+                 face.height - 16 * kScale);
     component.skipButton = skip;
 }
 

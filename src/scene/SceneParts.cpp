@@ -33,13 +33,19 @@ platform::ui::Widget& picture(SceneObject& object, std::string_view pictureName,
     return widget;
 }
 
-platform::ui::Label& label(SceneObject& object, std::string text, float fontSize, int depth, platform::Color color) {
+platform::ui::Label& label(SceneObject& object, platform::text::Phrase text, float fontSize, int depth, platform::Color color) {
     auto& shown = object.addComponent<platform::ui::Label>();
-    shown.text = std::move(text);
+    shown.show(std::move(text));
     shown.fontSize = fontSize;
     shown.depth = depth;
     shown.color = color;
     return shown;
+}
+
+platform::ui::Label& boxed(platform::ui::Label& label, float width, float height) {
+    label.boxWidth = width;
+    label.boxHeight = height;
+    return label;
 }
 
 platform::ui::Widget& blocker(SceneObject& root, int depth) {
@@ -67,10 +73,13 @@ SceneObject& button(SceneObject& parent, std::string name, Vec3 at, std::string_
     return makeButton(pressed, std::move(onClick));
 }
 
-SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, std::string_view pictureName, std::string text, int depth,
+SceneObject& wideButton(SceneObject& parent, std::string name, Vec3 at, std::string_view pictureName, platform::text::Phrase text, int depth,
                         platform::ui::Handler onClick, float scale, platform::Color textColor) {
     SceneObject& pressed = button(parent, std::move(name), at, pictureName, depth, std::move(onClick), scale);
-    label(child(pressed, "Label", {0, 4, 0}), std::move(text), std::max(34 * scale, kSmallestText), depth + 1, textColor);
+    const auto* face = pressed.getComponent<platform::ui::Widget>();
+    // Inside the rounded face: clear of its round ends and its rim.
+    boxed(label(child(pressed, "Label", {0, 4, 0}), std::move(text), std::max(34 * scale, kSmallestText), depth + 1, textColor), face->width - 44 * scale,
+          face->height - 16 * scale);
     return pressed;
 }
 

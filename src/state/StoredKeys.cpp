@@ -33,7 +33,7 @@ LateMerge lateMergeOf(std::string_view key) {
     return LateMerge::Latest;
 }
 
-bool holdsText(std::string_view key) { return key == TotalPlayerCoins || key == IsPlayerScoreSet || key == VAOpened; }
+bool holdsText(std::string_view key) { return key == TotalPlayerCoins || key == IsPlayerScoreSet || key == VAOpened || key == Language; }
 
 // An upgrade level stays within its station's places when two copies' purchases are joined.
 struct StationRange {

@@ -31,6 +31,7 @@ inline constexpr const char* MusicVolume = "MusicVolume";
 inline constexpr const char* SoundVolume = "SoundVolume";
 inline constexpr const char* Muted = "Muted";  // 1 while the main menu's toggle has silenced everything
 inline constexpr const char* SessionsPlayed = "SessionsPlayed";  // runs of the game that started the advert service
+inline constexpr const char* Language = "Language";  // text: the catalogue's code ("de"), the player's language
 inline constexpr const char* FirstLevelGuideDone = "FirstLevelGuideDone";  // 1 once the player skipped the first level's lessons
 // The desktop window as it was left: its size in screen points while not full screen (0 when
 // never stored: the default size), and 1 while full screen.

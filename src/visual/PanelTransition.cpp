@@ -56,8 +56,14 @@ void copyDrawn(const SceneObject& from, SceneObject& to) {
     }
     if (const auto* label = from.getComponent<Label>(); label && label->enabled()) {
         auto& copy = to.addComponent<Label>();
-        copy.text = label->text;
+        if (label->showsPhrase()) {
+            copy.show(label->phrase());
+        } else {
+            copy.text = label->text;
+        }
         copy.fontSize = label->fontSize;
+        copy.boxWidth = label->boxWidth;
+        copy.boxHeight = label->boxHeight;
         copy.alignment = label->alignment;
         copyLook(*label, copy);
     }

@@ -1,20 +1,27 @@
 // Every screen the game can show, reached by taps as a player reaches it and drawn to a PNG
 // (panel-pictures/ beside the test): splash, main menu with its banner, daily bonus, store,
 // rewarded video, congratulations, rate-us, level grid, kitchen, upgrades, pause, the
-// question before leaving a level, options, the interstitial, results won and lost. Each tap must change what is on screen, every
-// screen's titles are in capitals, and every screen is fit for a phone in the hand: touch and
-// drop areas a thumb can hit, no text too small to read (support/screen_checks.hpp).
+// question before leaving a level, options, the interstitial, results won and lost; in every
+// language the game speaks (panel-pictures/<language>/). Each tap must change what is on screen,
+// every screen's titles are in capitals, every screen is fit for a phone in the hand: touch and
+// drop areas a thumb can hit, no text too small to read (support/screen_checks.hpp); and every
+// text shown comes from the catalogue (in English too), is translated, fits its box and has every
+// letter in the display face.
 #include "platform/ad_service.hpp"
 #include "app/Game.hpp"
 #include "app/GameWideState.hpp"
 #include "bot/AutoPlayer.hpp"
 #include "bot/Sight.hpp"
+#include "guide/FirstLevelGuide.hpp"
 #include "navigation/GameNavigationController.hpp"
 #include "menus/StoreCongratzPopup.hpp"
+#include "platform/assets.hpp"
 #include "platform/log.hpp"
+#include "platform/po_file.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "state/GameManager.hpp"
+#include "state/Language.hpp"
 #include "support/screen_checks.hpp"
 
 #include "state/StoredKeys.hpp"
@@ -24,6 +31,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +41,27 @@
 namespace {
 
 using platform::SceneObject;
+using platform::ui::Label;
 
-class PanelPicturesTest : public ::testing::Test {
+// The (context, text) pairs a catalogue translates; with `translatedOnly`, those it gives a
+// translation.
+std::set<std::pair<std::string, std::string>> catalogueTexts(std::string_view code, bool translatedOnly) {
+    std::ifstream in(platform::assets::find("languages/" + std::string(code) + ".po"));
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::set<std::pair<std::string, std::string>> texts;
+    for (const platform::text::PoEntry& entry : platform::text::parsePo(content.str()).entries) {
+        const bool translated = !entry.strings.empty() && std::all_of(entry.strings.begin(), entry.strings.end(), [](const std::string& s) { return !s.empty(); });
+        if (!translatedOnly || translated) texts.insert({entry.context, entry.id});
+    }
+    return texts;
+}
+
+bool hasLetters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x80 || std::isalpha(c); });
+}
+
+class PanelPicturesTest : public ::testing::TestWithParam<std::string_view> {
 protected:
     PanelPicturesTest() {
         tamborly::app::resetGameWideState();
@@ -45,6 +74,7 @@ protected:
         options.headless = true;
         options.store = ":memory:";
         options.seed = 7;
+        options.language = std::string(GetParam());
         return options;
     }
 
@@ -84,12 +114,41 @@ protected:
         lastSamples = std::move(samples);
         expectTitlesInCapitals(name);
         expectFitForTheHand(name);
+        expectTextsReadable(name);
     }
 
     void expectFitForTheHand(const std::string& screen) {
         for (const std::string& found : tamborly::testing::thumbShortfalls(engine())) ADD_FAILURE() << screen << ": touch area too small: " << found;
         for (const std::string& found : tamborly::testing::dropShortfalls(engine())) ADD_FAILURE() << screen << ": drop area too small: " << found;
         for (const std::string& found : tamborly::testing::smallTexts(engine())) ADD_FAILURE() << screen << ": text under 24 px: " << found;
+    }
+
+    // Every text drawn: a text of the catalogue (unless it holds no letter: a number, a time),
+    // in the English catalogue, translated into this language, inside its box as laid out, and in
+    // glyphs the display face has.
+    void expectTextsReadable(const std::string& screen) {
+        platform::sdl::TextTextures& texts = canvas->scene().texts();
+        for (const auto& object : engine().objects()) {
+            const auto* label = object->getComponent<Label>();
+            if (!label || !object->activeInHierarchy() || object->isBeingDestroyed() || !label->enabled() || label->text.empty()) continue;
+            if (label->worldAlpha() <= 0) continue;
+            const std::string where = screen + ": '" + label->text + "' (" + object->name + ")";
+            if (!checked.insert(where).second) continue;  // looked at already
+            if (hasLetters(label->text)) {
+                const platform::text::Phrase& phrase = label->phrase();
+                EXPECT_TRUE(label->showsPhrase() && phrase.fromCatalogue()) << where << " is not a text of the catalogue";
+                if (phrase.fromCatalogue()) {
+                    const std::pair<std::string, std::string> key{phrase.context(), phrase.id()};
+                    EXPECT_TRUE(english.count(key)) << where << " is not in the English catalogue";
+                    if (GetParam() != "en") EXPECT_TRUE(translated.count(key)) << where << " has no translation";
+                }
+                EXPECT_TRUE(label->boxWidth > 0) << where << " has no box to fit in";
+            }
+            const platform::sdl::TextFit& fit = texts.fit(label->text, label->fontSize, label->boxWidth, label->boxHeight, Label::kMinFontSize);
+            EXPECT_TRUE(fit.fits) << where << " is " << fit.width << " x " << fit.height << " px at " << fit.fontSize << " px, over its box of "
+                                  << label->boxWidth << " x " << label->boxHeight;
+            EXPECT_TRUE(fit.missing.empty()) << where << " has " << fit.missing.size() << " letters the display face lacks";
+        }
     }
 
     // Every screen's titles in one case style: capitals. (Adverts are not the game's screens.)
@@ -116,11 +175,14 @@ protected:
 
     tamborly::app::Game game{headless()};
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas = platform::sdl::OffscreenCanvas::create();
-    std::filesystem::path folder = std::filesystem::current_path() / "panel-pictures";
+    std::filesystem::path folder = std::filesystem::current_path() / "panel-pictures" / std::string(GetParam());
     std::string lastSamples;
+    std::set<std::string> checked;  // screen and text looked at
+    std::set<std::pair<std::string, std::string>> english = catalogueTexts("en", false);
+    std::set<std::pair<std::string, std::string>> translated = catalogueTexts(GetParam(), true);
 };
 
-TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
+TEST_P(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(game.start());
     // A returning player's store: the house adverts cap a first session's level ends.
@@ -178,6 +240,7 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     for (double end = engine().time().unscaledTime + 300; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) {
         bot.play(engine());
         game.frame();
+        if (engine().time().frameCount % 30 == 0) expectTextsReadable("level 1 as the bot plays it");  // the lessons' words, the count
     }
     ASSERT_TRUE(shows(tamborly::GameState::LevelComplete)) << "the bot did not finish level 1";
     seconds(2.5);  // the stars have come in
@@ -204,5 +267,34 @@ TEST_F(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     seconds(6);
     picture("level-relaxed");
 }
+
+// The lessons' words, each step's, in the caption as it is on screen (the bot's level shows
+// only the steps its play leads to).
+TEST_P(PanelPicturesTest, EveryLessonFitsItsCaption) {
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(game.start());
+    seconds(3);
+    tap("MainMenuPanel", "PlayButton");
+    tap("SelectionScreen", "GridButton");
+    seconds(1);
+    const auto* guide = engine().findComponent<tamborly::FirstLevelGuide>();
+    ASSERT_NE(guide, nullptr);
+    const Label* caption = guide->caption.get();
+    ASSERT_NE(caption, nullptr);
+    using Step = tamborly::FirstLevelGuide::Step;
+    for (const Step step : {Step::TapBuns, Step::TapPatties, Step::WaitCooking, Step::DragPattyOntoBun, Step::BinBurntPatty, Step::ServeBurger,
+                            Step::WaitCup, Step::ServeDrink, Step::TapCoins}) {
+        const std::string words = platform::text::tr(tamborly::FirstLevelGuide::wordsFor(step)).shown();
+        const platform::sdl::TextFit& fit =
+            canvas->scene().texts().fit(words, caption->fontSize, caption->boxWidth, caption->boxHeight, Label::kMinFontSize);
+        EXPECT_TRUE(fit.fits) << "'" << words << "' is " << fit.width << " x " << fit.height << " px, over the caption's "
+                              << caption->boxWidth << " x " << caption->boxHeight;
+        EXPECT_TRUE(fit.missing.empty()) << words;
+        EXPECT_TRUE(translated.count({"", std::string(tamborly::FirstLevelGuide::wordsFor(step))}) || GetParam() == "en") << words;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelPicturesTest, ::testing::Values("en", "es", "pt_BR", "fr", "de", "id"),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -198,13 +198,17 @@ TEST_F(DeviceTest, ClipLengthsMatchTheDecodedSound) {
     const double bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     int measured = 0;
     for (const char* folder : {"sounds", "voices"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(platform::assets::find(folder))) {
-            const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+        const std::filesystem::path top = platform::assets::find(folder);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {  // each language's voices too
+            if (!entry.is_regular_file()) continue;
+            const std::string name = std::string(folder) + "/" + std::filesystem::relative(entry.path(), top).generic_string();
             Mix_Chunk* chunk = Mix_LoadWAV(entry.path().string().c_str());
             ASSERT_NE(chunk, nullptr) << name;
             const double decoded = chunk->alen / bytesPerSecond;
             Mix_FreeChunk(chunk);
-            EXPECT_NEAR(device->length({name}).value_or(-1), decoded, 0.001) << name;
+            // SDL_mixer leaves off a stream's last partial block now and then (1024 samples at
+            // 44.1 kHz, 23 ms), which the container and sox count: within that.
+            EXPECT_NEAR(device->length({name}).value_or(-1), decoded, 0.024) << name;
             ++measured;
         }
     }

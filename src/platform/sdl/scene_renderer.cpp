@@ -273,9 +273,16 @@ void SceneRenderer::drawLabel(const ui::Label& label) {
     const float alpha = label.worldAlpha();
     if (label.text.empty() || toByte(alpha) == 0) return;
     const Placement p = placementOf(label.object());
-    const int pixelSize = devicePixels(label.fontSize * std::abs(p.scaleY));
+    // A boxed label is laid out to fit its box first (wrapped or shrunk).
+    const bool boxed = label.boxWidth > 0 || label.boxHeight > 0;
+    const TextFit* fit = boxed ? &texts_.fit(label.text, label.fontSize, label.boxWidth, label.boxHeight, ui::Label::kMinFontSize) : nullptr;
+    if (fit && !fit->fits) {
+        log::errorOnce("label-overflow-" + label.text, "label '" + label.object().name + "' text '" + label.text + "' is over its box even at " +
+                                                           std::to_string(static_cast<int>(ui::Label::kMinFontSize)) + " px; drawn over it");
+    }
+    const int pixelSize = devicePixels((fit ? fit->fontSize : label.fontSize) * std::abs(p.scaleY));
     if (pixelSize == 0) return;
-    const Raster raster = texts_.get(label.text, pixelSize, label.alignment);
+    const Raster raster = texts_.get(fit ? fit->lines : label.text, pixelSize, label.alignment);
     if (!raster.texture) return;
 
     const float shownWidth = static_cast<float>(raster.width) / outputScale_;

@@ -49,6 +49,8 @@ public:
     void setPictureResizeInterval(std::uint64_t frames) { pictures_.setResizeInterval(frames); }
 
     // SVG rasterisations and label texts rendered so far.
+    // Where labels' text is laid out and rendered.
+    TextTextures& texts() { return texts_; }
     std::size_t rasterisations() const { return pictures_.rasterisations() + texts_.renders(); }
 
     // A look for people checking touches: each touch area (padded to a thumb) outlined over

@@ -15,6 +15,9 @@ namespace tamborly::scenes {
 namespace {
 
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using platform::ui::Widget;
 using parts::child;
 using parts::picture;
@@ -51,24 +54,24 @@ void card(SceneObject& panel, KitchensPanel& kitchensPanel, const kitchens::Kitc
     sized(picture(child(root, "Picture", {0, 118, 0}), kitchen.background, d + 2), kPictureWidth, 720 * kLookScale);
     sized(picture(child(root, "Counter", {0, 118 - 5 * kLookScale, 0}), kitchen.counter, d + 3), kPictureWidth, 130 * kLookScale);
     SceneObject& lock = pictureChild(root, "Lock", {0, 118, 0}, "lock", d + 4);
-    label(root, "Name", {0, 40, 0}, kitchen.name, 24, d + 1, kInk);
+    boxed(label(root, "Name", {0, 40, 0}, tr(kitchen.name), 24, d + 1, kInk), kCardWidth - 20, 66);  // two lines where needed
 
     KitchensPanel::Card made;
     made.card = root;
     made.lock = lock;
     SceneObject& price = child(root, "Price", {0, -20, 0});
     pictureChild(price, "Coin", {-52, 0, 0}, "coin", d + 1, 0.7f);
-    made.priceLabel = label(price, "Amount", {12, 0, 0}, "0", 30, d + 1, kDeepInk);
+    made.priceLabel = boxed(label(price, "Amount", {12, 0, 0}, verbatim("0"), 30, d + 1, kDeepInk), 100, 40);
     made.price = price;
     SceneObject& owned = child(root, "Owned", {0, -20, 0});
     pictureChild(owned, "Tick", {-66, 0, 0}, "upgrade_mark_filled", d + 1);
-    made.ownedLabel = label(owned, "Label", {14, 0, 0}, "OWNED", 28, d + 1, kDeepInk);
+    made.ownedLabel = boxed(label(owned, "Label", {14, 0, 0}, tr("OWNED"), 28, d + 1, kDeepInk), kCardWidth - 70, 40);
     made.owned = owned;
     SceneObject& action = child(root, "Action", {0, -100, 0});
     sized(picture(action, "button_wide_grey", d + 1), kButtonWidth, kButtonHeight);
     makeButton(action, to(panel, "onClickKitchen"));
     action.tag = std::to_string(number);
-    made.actionLabel = label(action, "Label", {0, 4, 0}, "", 30, d + 2, kDeepInk);
+    made.actionLabel = boxed(label(action, "Label", {0, 4, 0}, {}, 30, d + 2, kDeepInk), kButtonWidth - 36, kButtonHeight - 12);
     made.action = action;
     kitchensPanel.cards.push_back(made);
 }
@@ -76,7 +79,7 @@ void card(SceneObject& panel, KitchensPanel& kitchensPanel, const kitchens::Kitc
 void buildKitchens(SceneObject& panel) {
     auto& kitchensPanel = panel.addComponent<KitchensPanel>();
     constexpr int d = kKitchensDepth;
-    popupFrame(panel, "panel_large", {0, -15, 0}, {1100, 540, 0}, 238, "KITCHENS", d);
+    popupFrame(panel, "panel_large", {0, -15, 0}, {1100, 540, 0}, 238, tr("KITCHENS"), d);
     kitchensPanel.totalEarnedLabel = coinPlate(panel, {-400, 192, 0}, d + 3);
     parts::button(panel, "CloseButton", {505, 222, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.75f)
         .addComponent<platform::ui::BackButton>();

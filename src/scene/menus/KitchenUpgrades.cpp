@@ -17,6 +17,9 @@ namespace tamborly::scenes {
 namespace {
 
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using platform::ui::TextAlignment;
 using platform::ui::Widget;
 using parts::child;
@@ -66,14 +69,14 @@ void upgradeRow(SceneObject& panel, kitchenPanel& shop, const UpgradeRow& row, f
     const float fit = std::min(iconBox / icon.width, iconBox / icon.height);
     icon.width *= fit;
     icon.height *= fit;
-    label(line, "Name", {-405, 0, 0}, row.name, 24, d, kInk, TextAlignment::Left);
+    boxed(label(line, "Name", {-405, 0, 0}, tr(row.name), 24, d, kInk, TextAlignment::Left), 265, 40);  // up to the first mark
     for (int i = 0; i < row.marks; ++i) {
         (shop.*row.levelMarks).emplace_back(pictureChild(line, "Mark" + std::to_string(i), {-110 + 40.0f * i, 0, 0}, "upgrade_mark_empty", d));
     }
     pictureChild(line, "CoinIcon", {60, 0, 0}, "coin", d, 0.7f);
-    shop.*row.price = label(line, "Price", {85, 0, 0}, "0", 28, d, kInk, TextAlignment::Left);
+    shop.*row.price = boxed(label(line, "Price", {85, 0, 0}, verbatim("0"), 28, d, kInk, TextAlignment::Left), 110, 40);
     pictureChild(line, "XpIcon", {210, 0, 0}, "xp_badge", d, 0.6f);
-    shop.*row.requirement = label(line, "Requirement", {235, 0, 0}, "0", 28, d, kInk, TextAlignment::Left);
+    shop.*row.requirement = boxed(label(line, "Requirement", {235, 0, 0}, verbatim("0"), 28, d, kInk, TextAlignment::Left), 110, 40);
     // The picture is the panel's: no press looks.
     SceneObject& upgrade = button(line, "UpgradeButton", {400, 0, 0}, "upgrade_button_disabled", d, to(panel, row.onClick), 0.75f);
     parts::refusalShake(upgrade);  // a grey button's answer
@@ -84,11 +87,11 @@ void upgradeRow(SceneObject& panel, kitchenPanel& shop, const UpgradeRow& row, f
 void confirmPurchase(SceneObject& panel, kitchenPanel& shop) {
     constexpr int d = kPopupDepth + 10;
     SceneObject& popup = child(panel, "ConfirmPurchase");
-    shop.confirmTitle = popupFrame(popup, "panel_small", {}, {640, 340, 0}, 158, "BUY?", d);
-    shop.confirmPrice = label(popup, "Price", {0, 50, 0}, "", 30, d + 3);
-    shop.confirmDrop = label(popup, "Drop", {0, 8, 0}, "", 30, d + 3);
-    parts::wideButton(popup, "BuyButton", {-140, -95, 0}, "button_wide_green", "BUY", d + 3, to(panel, "onConfirmBuy"), 0.9f, parts::kDeepInk);
-    parts::wideButton(popup, "CancelButton", {140, -95, 0}, "button_wide_orange", "CANCEL", d + 3, to(panel, "onConfirmCancel"), 0.9f, parts::kDeepInk)
+    shop.confirmTitle = popupFrame(popup, "panel_small", {}, {640, 340, 0}, 158, {}, d);
+    shop.confirmPrice = boxed(label(popup, "Price", {0, 50, 0}, {}, 30, d + 3), 580, 40);
+    shop.confirmDrop = boxed(label(popup, "Drop", {0, 8, 0}, {}, 30, d + 3), 580, 40);
+    parts::wideButton(popup, "BuyButton", {-140, -95, 0}, "button_wide_green", tr("BUY"), d + 3, to(panel, "onConfirmBuy"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "CancelButton", {140, -95, 0}, "button_wide_orange", tr("CANCEL"), d + 3, to(panel, "onConfirmCancel"), 0.9f, parts::kDeepInk)
         .addComponent<platform::ui::BackButton>();
     shop.confirmPopup = popup;
     popup.setActive(false);
@@ -98,16 +101,16 @@ void confirmPurchase(SceneObject& panel, kitchenPanel& shop) {
 void columnHeadings(SceneObject& panel, float y) {
     constexpr int d = kPopupDepth + 3;
     SceneObject& headings = child(panel, "Headings", {0, y, 0});
-    label(headings, "Places", {-50, 0, 0}, "PLACES", parts::kSmallestText, d);
-    label(headings, "Price", {110, 0, 0}, "PRICE", parts::kSmallestText, d);
-    label(headings, "Experience", {240, 0, 0}, "XP LEVELS", parts::kSmallestText, d);
+    boxed(label(headings, "Places", {-50, 0, 0}, tr("PLACES"), parts::kSmallestText, d), 160, 36);
+    boxed(label(headings, "Price", {110, 0, 0}, tr("PRICE"), parts::kSmallestText, d), 120, 36);
+    boxed(label(headings, "Experience", {240, 0, 0}, tr("XP LEVELS"), parts::kSmallestText, d), 150, 36);
 }
 
 void buildKitchenUpgrades(SceneObject& panel) {
     auto& shop = panel.addComponent<kitchenPanel>();
     panel.addComponent<PopupSound>();
     constexpr int d = kPopupDepth;
-    popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, "KITCHEN UPGRADES", d);
+    popupFrame(panel, "panel_large", {0, -20, 0}, {1060, 650, 0}, 300, tr("KITCHEN UPGRADES"), d);
     shop.totalEarnedLabel = coinPlate(panel, {-380, 240, 0}, d + 3);
     button(panel, "CloseButton", {505, 285, 0}, "button_close", d + 4, to(panel, "onClickCloseButton"), 0.7f).addComponent<platform::ui::BackButton>();
     menus::kitchensButton(panel, {390, 262, 0}, d + 4, 0.75f);  // 90 px: a thumb's target
@@ -122,7 +125,7 @@ void buildKitchenUpgrades(SceneObject& panel) {
     Widget& plate = picture(refusal, "label_plate", d + 5);
     plate.width = 560;
     plate.height = 60;
-    shop.refusalLine = label(refusal, "RefusalLine", {0, 2, 0}, "", 28, d + 6, menus::kLight);
+    shop.refusalLine = boxed(label(refusal, "RefusalLine", {0, 2, 0}, {}, 28, d + 6, menus::kLight), 530, 44);
     confirmPurchase(panel, shop);
     shop.filledTexture = "upgrade_mark_filled";
     shop.enabledTexture = "upgrade_button_enabled";

@@ -21,6 +21,9 @@ namespace {
 
 using platform::Ref;
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using parts::child;
 using parts::picture;
 using parts::button;
@@ -63,7 +66,7 @@ platform::Template gridButton(Ref<SceneObject> panel) {
                 parts::refusalShake(tile);  // a locked level's answer
                 pictureChild(tile, "PlayMark", {0, -14, 0}, "level_play_disabled", d + 1);
                 child(tile, "Spacer1");
-                label(tile, "Number", {0, 26, 0}, "", 40, d + 1);
+                boxed(label(tile, "Number", {0, 26, 0}, {}, 40, d + 1), 110, 52);
                 child(tile, "Spacer3");
                 SceneObject& stars = child(tile, "Stars", {0, -52, 0});
                 for (int k = 0; k < 3; ++k) pictureChild(stars, "Star" + std::to_string(k), {(k - 1) * 34.0f, 0, 0}, "level_star_empty", d + 2);
@@ -99,7 +102,7 @@ void buildSelectionScreen(SceneObject& panel) {
     SceneObject& header = pictureChild(panel, "Header", {0, 300, 0}, "header_bar", d + 20);
     shieldOver(header, 120);
     pictureChild(header, "Ribbon", {0, -2, 0}, "ribbon", d + 21, 0.9f);
-    label(header, "Title", {0, 4, 0}, "SELECT LEVEL", 34, d + 22, kLight);
+    boxed(label(header, "Title", {0, 4, 0}, tr("SELECT LEVEL"), 34, d + 22, kLight), 300, 56);  // the ribbon's face, scaled 0.9
     grid.totalEarnedLabel = coinPlate(header, {-500, 0, 0}, d + 21);
     button(header, "CloseButton", {560, 0, 0}, "button_close", d + 21, to(panel, "closeButton"), 0.8f).addComponent<platform::ui::BackButton>();
     SceneObject& footer = pictureChild(panel, "Footer", {0, -305, 0}, "footer_bar", d + 20);
@@ -107,7 +110,7 @@ void buildSelectionScreen(SceneObject& panel) {
     button(footer, "HomeButton", {-540, 0, 0}, "button_home", d + 21, to(panel, "HomeButton"), 0.8f);
     button(footer, "NextButton", {540, 0, 0}, "button_next", d + 21, to(panel, "NextButton"), 0.8f);
     SceneObject& hintPlate = pictureChild(footer, "LockedHint", {0, 0, 0}, "hint_plate", d + 21, 0.7f);
-    grid.lockedHint = label(hintPlate, "Words", {0, 3, 0}, "", 30, d + 22);
+    grid.lockedHint = boxed(label(hintPlate, "Words", {0, 3, 0}, {}, 30, d + 22), 390, 48);  // the plate's face, scaled 0.7
 
     grid.totalNumberOfLevels = 50;
     grid.GridPrefab = gridRow();

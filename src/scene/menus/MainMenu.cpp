@@ -14,6 +14,9 @@ namespace tamborly::scenes {
 namespace {
 
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using platform::ui::Label;
 using platform::ui::Widget;
 using parts::button;
@@ -27,10 +30,10 @@ using depths::menus::kMenuDepth;
 SceneObject& quitQuestion(SceneObject& panel) {
     constexpr int d = depths::menus::kConfirmDepth;
     SceneObject& popup = parts::child(panel, "QuitPopup");
-    menus::popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, "QUIT?", d);
-    label(popup, "Message", {0, 30, 0}, "Your progress is saved.", 30, d + 3);
-    parts::wideButton(popup, "QuitConfirmButton", {-140, -95, 0}, "button_wide_orange", "QUIT", d + 3, to(panel, "onQuitConfirm"), 0.9f, parts::kDeepInk);
-    parts::wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(panel, "onQuitCancel"), 0.9f, parts::kDeepInk)
+    menus::popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, tr("QUIT?"), d);
+    boxed(label(popup, "Message", {0, 30, 0}, tr("Your progress is saved."), 30, d + 3), 540, 40);
+    parts::wideButton(popup, "QuitConfirmButton", {-140, -95, 0}, "button_wide_orange", tr("QUIT"), d + 3, to(panel, "onQuitConfirm"), 0.9f, parts::kDeepInk);
+    parts::wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", tr("STAY"), d + 3, to(panel, "onQuitCancel"), 0.9f, parts::kDeepInk)
         .addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     return popup;
@@ -41,10 +44,10 @@ void buildMainMenu(SceneObject& panel) {
     constexpr int d = kMenuDepth;
     pictureChild(panel, "Background", {}, "menu_background", d);
     SceneObject& logo = pictureChild(panel, "Logo", {0, 120, 0}, "logo", d + 1);
-    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, d + 2, parts::kDeepInk);
+    boxed(label(logo, "Title", {0, -104, 0}, tr("TAMBORLY"), 44, d + 2, parts::kDeepInk), 400, 60);
     button(panel, "PlayButton", {0, -170, 0}, "button_play_big", d + 2, to(panel, "OnClickPlay"));
     SceneObject& level = pictureChild(panel, "LevelPlate", {0, -300, 0}, "label_plate", d + 2, 0.8f);
-    menu.levelLabel = label(level, "Level", {0, 2, 0}, "", 34, d + 3, kLight);
+    menu.levelLabel = boxed(label(level, "Level", {0, 2, 0}, {}, 34, d + 3, kLight), 180, 48);  // inside the plate, scaled 0.8
     menu.totalEarnedLabel = menus::coinPlate(panel, {-500, 300, 0}, d + 2);
     button(panel, "DailyBonusButton", {-540, -280, 0}, "button_daily_bonus", d + 2, to(panel, "OnDailyBonus"));
     button(panel, "StoreButton", {-400, -280, 0}, "button_store", d + 2, to(panel, "OnStoreButton"));
@@ -74,7 +77,7 @@ void buildMainMenu(SceneObject& panel) {
     menu.soundTextureOff = "button_mute";
 
     SceneObject& restore = button(panel, "RestoreButton", {-500, 280, 0}, "button_wide_green", d + 2, {});
-    label(restore, "Label", {}, "RESTORE", 30, d + 3, parts::kDeepInk);
+    boxed(label(restore, "Label", {}, tr("RESTORE"), 30, d + 3, parts::kDeepInk), 196, 66);
     menu.restoreButton = restore;
 }
 

@@ -9,13 +9,16 @@
 
 namespace tamborly::scenes::menus {
 
+using parts::boxed;
 using parts::kInk;
 using parts::kLight;
+using parts::tr;
+using parts::verbatim;
 
 platform::SceneObject& pictureChild(platform::SceneObject& parent, std::string name, platform::Vec3 at, const std::string& pictureName, int depth,
                                     float scale = 1);
 
-platform::ui::Label& label(platform::SceneObject& parent, std::string name, platform::Vec3 at, std::string text, float fontSize, int depth,
+platform::ui::Label& label(platform::SceneObject& parent, std::string name, platform::Vec3 at, platform::text::Phrase text, float fontSize, int depth,
                            platform::Color color = kInk, platform::ui::TextAlignment alignment = platform::ui::TextAlignment::Center);
 
 platform::ui::Handler to(platform::SceneObject& target, std::string method);
@@ -23,7 +26,7 @@ platform::ui::Handler to(platform::SceneObject& target, std::string method);
 // A popup's frame: a dark layer that takes every touch below it, the cream panel, the ribbon
 // with its title label; returns the title.
 platform::ui::Label& popupFrame(platform::SceneObject& panel, const char* frame, platform::Vec3 at, platform::Vec3 size, float ribbonY,
-                                std::string title, int depth);
+                                platform::text::Phrase title, int depth);
 
 // The round button that opens the KITCHENS popup.
 platform::SceneObject& kitchensButton(platform::SceneObject& parent, platform::Vec3 at, int depth, float scale = 1);

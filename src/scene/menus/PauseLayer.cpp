@@ -23,6 +23,9 @@ namespace tamborly::scenes {
 namespace {
 
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using parts::child;
 using parts::picture;
 using parts::button;
@@ -37,7 +40,7 @@ using depths::menus::kConfirmDepth;
 
 // A labelled slider of the options popup; fires `method` on the popup when it moves.
 SceneObject& volumeSlider(SceneObject& options, const char* title, float y, const char* method, int depth) {
-    label(options, title, {0, y + 42, 0}, title, 28, depth);
+    boxed(label(options, title, {0, y + 42, 0}, tr(title), 28, depth), 440, 40);
     SceneObject& track = pictureChild(options, std::string(title) + "Slider", {0, y, 0}, "slider_track", depth);
     track.addComponent<platform::BoxVolume>().size = {440, 64, 0};
     auto& slider = track.addComponent<platform::ui::Slider>();
@@ -48,9 +51,9 @@ SceneObject& volumeSlider(SceneObject& options, const char* title, float y, cons
 }
 
 // The kitchen speed: its title and a button that shows the choice and switches it.
-void kitchenSpeedChoice(SceneObject& options, float y, int depth) {
-    label(options, "KITCHEN SPEED", {0, y + 48, 0}, "KITCHEN SPEED", 28, depth);
-    SceneObject& choice = wideButton(options, "KitchenSpeedButton", {0, y, 0}, "button_wide_green", "", depth, to(options, "onKitchenSpeedButton"), 0.8f,
+void kitchenSpeedChoice(SceneObject& options, platform::Vec3 at, int depth) {
+    boxed(label(options, "KITCHEN SPEED", at + platform::Vec3{0, 70, 0}, tr("KITCHEN SPEED"), 28, depth), 280, 40);
+    SceneObject& choice = wideButton(options, "KitchenSpeedButton", at, "button_wide_green", {}, depth, to(options, "onKitchenSpeedButton"), 1.05f,
                                      parts::kDeepInk);
     options.addComponent<KitchenSpeedToggle>().caption = choice.findChild("Label")->getComponent<platform::ui::Label>();
 }
@@ -61,11 +64,11 @@ LeaveLevelConfirmation& buildLeaveQuestion(SceneObject& parent) {
     constexpr int d = kConfirmDepth;
     SceneObject& popup = child(parent, "LeaveLevelPopup");
     auto& question = popup.addComponent<LeaveLevelConfirmation>();
-    popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, "LEAVE LEVEL?", d);
-    label(popup, "Message", {0, 50, 0}, "This level's coins and stars", 30, d + 3);
-    label(popup, "Message2", {0, 8, 0}, "will be lost.", 30, d + 3);
-    wideButton(popup, "LeaveButton", {-140, -95, 0}, "button_wide_orange", "LEAVE", d + 3, to(popup, "onLeaveButton"), 0.9f, parts::kDeepInk);
-    wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", "STAY", d + 3, to(popup, "onStayButton"), 0.9f, parts::kDeepInk)
+    popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, tr("LEAVE LEVEL?"), d);
+    boxed(label(popup, "Message", {0, 50, 0}, tr("This level's coins and stars"), 30, d + 3), 540, 40);
+    boxed(label(popup, "Message2", {0, 8, 0}, tr("will be lost."), 30, d + 3), 540, 40);
+    wideButton(popup, "LeaveButton", {-140, -95, 0}, "button_wide_orange", tr("LEAVE"), d + 3, to(popup, "onLeaveButton"), 0.9f, parts::kDeepInk);
+    wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", tr("STAY"), d + 3, to(popup, "onStayButton"), 0.9f, parts::kDeepInk)
         .addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     return question;
@@ -77,7 +80,7 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
     auto& pause = menu.addComponent<PauseMenu>();
     menu.addComponent<PanelTransition>();
     menu.addComponent<PopupSound>();
-    popupFrame(menu, "panel_small", {}, {640, 380, 0}, 178, "PAUSED", d);
+    popupFrame(menu, "panel_small", {}, {640, 380, 0}, 178, tr("PAUSED"), d);
     struct Choice {
         const char* name;
         const char* picture;
@@ -93,7 +96,7 @@ SceneObject& buildPauseMenu(SceneObject& parent) {
     for (const Choice& choice : choices) {
         SceneObject& pressed = button(menu, choice.name, {x, 10, 0}, choice.picture, d + 3, to(menu, choice.method));
         if (choice.pressedByBackKey) pressed.addComponent<platform::ui::BackButton>();
-        label(menu, std::string(choice.name) + "Caption", {x, -75, 0}, choice.caption, 26, d + 3);
+        boxed(label(menu, std::string(choice.name) + "Caption", {x, -75, 0}, tr(choice.caption), 26, d + 3), 130, 70);  // two lines where needed
         x += 136;
     }
     pause.optionPanel = buildOptions(menu);
@@ -119,11 +122,16 @@ SceneObject& buildOptions(SceneObject& parent) {
     auto& panel = options.addComponent<OptionPanel>();
     options.addComponent<PanelTransition>();
     options.addComponent<PopupSound>();
-    popupFrame(options, "panel_small", {}, {540, 520, 0}, 248, "OPTIONS", d);
-    panel.musicHandle = volumeSlider(options, "MUSIC", 120, "musicVolume", d + 3);
-    panel.soundHandle = volumeSlider(options, "SOUND", 10, "soundVolume", d + 3);
-    kitchenSpeedChoice(options, -115, d + 3);
-    button(options, "OkButton", {0, -255, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f).addComponent<platform::ui::BackButton>();
+    popupFrame(options, "panel_small", {}, {620, 540, 0}, 258, tr("OPTIONS"), d);
+    panel.musicHandle = volumeSlider(options, "MUSIC", 128, "musicVolume", d + 3);
+    panel.soundHandle = volumeSlider(options, "SOUND", 18, "soundVolume", d + 3);
+    // Side by side: the kitchen's speed and the language.
+    kitchenSpeedChoice(options, {-150, -110, 0}, d + 3);
+    boxed(label(options, "LanguageTitle", {150, -40, 0}, tr("LANGUAGE"), 28, d + 3), 280, 40);
+    SceneObject& language = wideButton(options, "LanguageButton", {150, -110, 0}, "button_wide_green", {}, d + 3, to(options, "onLanguageButton"), 1.05f,
+                                       parts::kDeepInk);
+    panel.languageLabel = language.findChild("Label")->getComponent<platform::ui::Label>();
+    button(options, "OkButton", {0, -218, 0}, "button_ok", d + 4, to(options, "onOkButton"), 0.9f).addComponent<platform::ui::BackButton>();
     options.setActive(false);
     return options;
 }

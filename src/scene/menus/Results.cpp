@@ -20,6 +20,9 @@ namespace {
 
 using platform::Ref;
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using platform::Vec3;
 using platform::ui::Label;
 using platform::ui::TextAlignment;
@@ -40,12 +43,12 @@ void kitchenNews(SceneObject& panel) {
     news.kitchens.assign(catalogue.begin(), catalogue.end());
     constexpr int d = kAnnouncementDepth;
     SceneObject& popup = child(panel, "NewKitchenPopup");
-    popupFrame(popup, "panel_small", {0, 10, 0}, {620, 500, 0}, 230, "A NEW KITCHEN!", d);
+    popupFrame(popup, "panel_small", {0, 10, 0}, {620, 500, 0}, 230, tr("A NEW KITCHEN!"), d);
     constexpr float kLookScale = 0.35f;  // of the 1280 x 720 kitchen
     SceneObject& look = child(popup, "Picture", {0, 70, 0});
     news.picture = parts::picture(look, "kitchen_background", d + 3, kLookScale);
     news.counter = parts::picture(child(look, "Counter", {0, -5 * kLookScale, 0}), "counter", d + 4, kLookScale);
-    news.name = label(popup, "Name", {0, -92, 0}, "", 34, d + 3, kInk);
+    news.name = boxed(label(popup, "Name", {0, -92, 0}, {}, 34, d + 3, kInk), 560, 48);
     button(popup, "OkButton", {0, -178, 0}, "button_ok", d + 4, to(panel, "onClickOk"), 0.8f).addComponent<platform::ui::BackButton>();
     popup.setActive(false);
     news.popup = popup;
@@ -54,7 +57,7 @@ void kitchenNews(SceneObject& panel) {
 void buildLevelComplete(SceneObject& panel) {
     auto& results = panel.addComponent<LevelCompletePanel>();
     constexpr int d = kPopupDepth;
-    results.levelTextLabel = popupFrame(panel, "panel_large", {0, -10, 0}, {800, 540, 0}, 262, "", d);
+    results.levelTextLabel = popupFrame(panel, "panel_large", {0, -10, 0}, {800, 540, 0}, 262, {}, d);
 
     const std::array<Vec3, 3> starPlaces{{{-170, 140, 0}, {0, 160, 0}, {170, 140, 0}}};
     for (std::size_t i = 0; i < starPlaces.size(); ++i) {
@@ -90,13 +93,13 @@ void buildLevelComplete(SceneObject& panel) {
                                        {"TOTAL COINS", &LevelCompletePanel::totalEarnedLabel}}};
     float y = 84;
     for (const Row& row : rows) {
-        label(panel, row.title, {-300, y, 0}, row.title, 28, d + 3, kInk, TextAlignment::Left);
-        results.*row.field = label(panel, std::string(row.title) + " value", {300, y, 0}, "0", 30, d + 3, kInk, TextAlignment::Right);
+        boxed(label(panel, row.title, {-300, y, 0}, tr(row.title), 28, d + 3, kInk, TextAlignment::Left), 430, 34);
+        results.*row.field = boxed(label(panel, std::string(row.title) + " value", {300, y, 0}, verbatim("0"), 30, d + 3, kInk, TextAlignment::Right), 150, 38);
         y -= 34;
     }
     // Why: the goal against the coins, and what cost most.
-    results.verdictLabel = label(panel, "Verdict", {0, y - 8, 0}, "", 26, d + 3, parts::kDeepInk);
-    results.costLabel = label(panel, "Cost", {0, y - 40, 0}, "", 26, d + 3, parts::kDeepInk);
+    results.verdictLabel = boxed(label(panel, "Verdict", {0, y - 8, 0}, {}, 26, d + 3, parts::kDeepInk), 720, 34);
+    results.costLabel = boxed(label(panel, "Cost", {0, y - 40, 0}, {}, 26, d + 3, parts::kDeepInk), 720, 34);
 
     button(panel, "MainMenuButton", {-170, -275, 0}, "button_home", d + 5, to(panel, "onClickMainMenuButton"), 0.9f);
     button(panel, "RestartButton", {0, -275, 0}, "button_restart", d + 5, to(panel, "onClickRestartButton"), 0.9f);

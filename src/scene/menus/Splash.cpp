@@ -12,6 +12,9 @@ namespace tamborly::scenes {
 namespace {
 
 using platform::SceneObject;
+using platform::text::tr;
+using platform::text::verbatim;
+using parts::boxed;
 using parts::child;
 using menus::pictureChild;
 using menus::label;
@@ -36,7 +39,7 @@ void buildSplash(platform::Engine& engine) {
     fade.clock = platform::ui::TweenClock::Unscaled;
     fade.onFinished = to(splash, "playSlideIn");
     SceneObject& logo = pictureChild(splash, "Logo", {0, 600, 0}, "logo", 1);
-    label(logo, "Title", {0, -104, 0}, "TAMBORLY", 44, 2, parts::kDeepInk);
+    boxed(label(logo, "Title", {0, -104, 0}, tr("TAMBORLY"), 44, 2, parts::kDeepInk), 400, 60);
     auto& drop = logo.addComponent<platform::ui::PositionTween>();
     drop.from = {0, 600, 0};
     drop.to = {0, 40, 0};
