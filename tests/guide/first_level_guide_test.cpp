@@ -9,6 +9,8 @@
 #include "platform/ui/tween.hpp"
 #include "state/StoredKeys.hpp"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace tamborly::testing {
@@ -174,8 +176,22 @@ TEST_F(FirstLevelGuideTest, ALostLevelOneTeachesAgainOnTheRetryUntilItIsWon) {
         if (guide() && guide()->teaching()) follow(pointing());
     }
     // The player stops there: the time runs out with 20 coins of 50, and the level is lost.
+    // Meanwhile level 1 orders only what its lessons taught: plain burgers and drinks.
     auto* navigation = GameNavigationController::Instance();
-    ASSERT_TRUE(runner.runUntil([&] { return navigation->NavigationStackPeek() == GameState::LevelComplete; }, driver().timeLimit() + 10));
+    std::set<std::string> ordered;
+    ASSERT_TRUE(runner.runUntil(
+        [&] {
+            for (const platform::SceneObject* c : driver().cutomerParent->children()) {
+                const auto* customer = c->getComponent<Customer>();
+                for (const auto& place : customer ? customer->listITems : decltype(customer->listITems){}) {
+                    if (place && place->activeInHierarchy()) ordered.insert(place->tag);
+                }
+            }
+            return navigation->NavigationStackPeek() == GameState::LevelComplete;
+        },
+        driver().timeLimit() + 10));
+    EXPECT_FALSE(ordered.empty());
+    for (const std::string& kind : ordered) EXPECT_TRUE(kind == "MeatBurger" || kind == "Cup") << "level 1 ordered " << kind;
     ASSERT_FALSE(GameManager::Instance()->levelWin);
     step(5);
     tapOn("RestartButton");
