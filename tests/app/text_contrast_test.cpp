@@ -13,7 +13,9 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/widget.hpp"
+#include "menus/Messages.hpp"
 #include "platform/settings_store.hpp"
+#include "state/Kitchens.hpp"
 #include "state/StoredKeys.hpp"
 
 #include <gtest/gtest.h>
@@ -232,6 +234,15 @@ TEST_F(TextContrast, EveryButtonAndHudTextStandsOutFromWhatLiesBehindIt) {
     tap("FirstLevelGuide", "SkipButton");
     seconds(5);
     measureScreen("level 1 HUD", "GamePlay", true);
+    for (int kitchen = 1; kitchen <= tamborly::kitchens::kLastKitchen; ++kitchen) {  // the HUD over every kitchen's wall
+        engine().store().setInt(tamborly::keys::KitchenOwned(kitchen), 1);
+        engine().store().setInt(tamborly::keys::KitchenInUse, kitchen);
+        engine().broadcast(tamborly::messages::menus::ShowKitchen);
+        seconds(0.2);
+        measureScreen("level 1 HUD, kitchen " + std::to_string(kitchen + 1), "GamePlay", true);
+    }
+    engine().store().setInt(tamborly::keys::KitchenInUse, 0);
+    engine().broadcast(tamborly::messages::menus::ShowKitchen);
     tap("Hud", "UpgradesButton");
     seconds(0.5);
     tap("SAUSAGE PANS", "UpgradeButton");  // grey: it says why
