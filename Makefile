@@ -70,12 +70,16 @@ clean:
 
 # The browser build: build/web/tamborly.html (.js, .wasm, .data), then its test in headless
 # Chromium. scripts/web-deps installs what it needs and builds its libraries once.
-.PHONY: web test-web
+.PHONY: web web-dist test-web
 
 web:
 	@scripts/web-deps
 	cmake --preset web
 	cmake --build --preset web
 
-test-web: web
+# build/tamborly-web-VERSION.tar.gz: what a static host serves, with gzip and brotli copies.
+web-dist: web
+	@scripts/web-dist
+
+test-web: web-dist
 	@tests/web/run

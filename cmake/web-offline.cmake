@@ -4,7 +4,9 @@
 #   BUILD_DIR/icon-192.png, icon-512.png   the burger picture on the palette's orange, drawn
 #                                          with rsvg-convert (only when the picture changed)
 #   BUILD_DIR/later/  what the game fetches only when first wanted (each kitchen's music)
+#   BUILD_DIR/tamborly.html   the sizes of its code and data written in, for its download bar
 #   BUILD_DIR/sw.js   the service worker, whose version is a hash of every file it keeps
+#   BUILD_DIR/served-files.txt   every file a host serves, one a line (paths from BUILD_DIR)
 #
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DSVG_RENDERER=... -P cmake/web-offline.cmake
 
@@ -53,6 +55,20 @@ function(_draw_icons)
 endfunction()
 _draw_icons()
 
+# The page fills its download bar by the bytes of the code and the data it fetches: their sizes,
+# written into the page where it asks for them.
+function(_write_download_sizes)
+  file(READ "${BUILD_DIR}/tamborly.html" page)
+  if(NOT page MATCHES "@TAMBORLY_DOWNLOAD_BYTES@")
+    return()  # already written after this link
+  endif()
+  file(SIZE "${BUILD_DIR}/tamborly.wasm" code)
+  file(SIZE "${BUILD_DIR}/tamborly.data" data)
+  string(REPLACE "@TAMBORLY_DOWNLOAD_BYTES@" "{&quot;tamborly.wasm&quot;: ${code}, &quot;tamborly.data&quot;: ${data}}" page "${page}")
+  file(WRITE "${BUILD_DIR}/tamborly.html" "${page}")
+endfunction()
+_write_download_sizes()
+
 set(hashes "")
 set(quoted "")
 foreach(name IN LISTS offline_files)
@@ -70,3 +86,11 @@ if(EXISTS "${BUILD_DIR}/web-assets/later")
 endif()
 
 configure_file("${SOURCE_DIR}/web/service-worker.js" "${BUILD_DIR}/sw.js" @ONLY)
+
+# What a host serves: the files the worker keeps, the worker, and what the game fetches later
+# (make web-dist packs them).
+file(GLOB_RECURSE later RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/later/*")
+list(SORT later)
+set(served ${offline_files} sw.js ${later})
+list(JOIN served "\n" served)
+file(WRITE "${BUILD_DIR}/served-files.txt" "${served}\n")

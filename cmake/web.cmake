@@ -84,7 +84,8 @@ function(_tamborly_web_link)
 
   set(shell "${CMAKE_SOURCE_DIR}/web/shell.html")
   set_property(TARGET tamborly APPEND PROPERTY LINK_DEPENDS "${stamp}" "${shell}" "${CMAKE_SOURCE_DIR}/web/canvas_pixels.js"
-    "${CMAKE_SOURCE_DIR}/web/service-worker.js" "${CMAKE_SOURCE_DIR}/web/tamborly.webmanifest")
+    "${CMAKE_SOURCE_DIR}/web/service-worker.js" "${CMAKE_SOURCE_DIR}/web/tamborly.webmanifest"
+    "${CMAKE_SOURCE_DIR}/cmake/web-offline.cmake")
   target_link_options(tamborly PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web

@@ -43,7 +43,8 @@ void stop() {
 }
 
 void runFrame() {
-    if (!started) {
+    const bool first = !started;
+    if (first) {
         started = true;
         // Started inside the loop, so the renderer finds a loop to time to the display.
         if (!game->start()) {
@@ -55,6 +56,7 @@ void runFrame() {
     const double from = emscripten_get_now();
     const bool goesOn = game->frame();
     frameWork.record(emscripten_get_now() - from);
+    if (first) EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame());  // the page's loading picture goes
     if (goesOn) return;
     game->finish();
     stop();
