@@ -119,6 +119,16 @@ TEST_F(TextureAtlasTest, EmptiedShelvesBetweenOthersAreJoinedAndTakenForOtherHei
     }
 }
 
+// Rasters of many heights (a label shrinking away) each open a shelf; once the page has no
+// height left, one of yet another height goes onto a taller shelf, not onto a new page.
+TEST_F(TextureAtlasTest, ARasterOfANewHeightTakesATallerShelfBeforeANewPage) {
+    std::vector<Placed> placed;
+    const int framed = 2 * TextureAtlas::kGutter;
+    for (int shelf = 512; shelf >= 448; shelf -= 16) placed.push_back(place(20, shelf - framed, shelf));  // 512 + 496 + 480 + 464, then 448
+    EXPECT_EQ(atlas->pages(), 1);
+    for (const Placed& p : placed) expectIntact(p);
+}
+
 TEST_F(TextureAtlasTest, APageBeyondTheFirstGoesWithItsLastRaster) {
     std::vector<Placed> placed;
     for (int i = 0; atlas->pages() < 2; ++i) placed.push_back(place(TextureAtlas::kMaxItemSide, TextureAtlas::kMaxItemSide, i));

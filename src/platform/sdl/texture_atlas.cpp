@@ -103,8 +103,8 @@ std::optional<TextureAtlas::Area> TextureAtlas::take(Page& page, int width, int 
         ++page.live;
         return Area{x, shelf.y, width, height};
     };
-    for (Page::Shelf& shelf : page.shelves) {
-        if (shelf.height != shelfHeight) continue;
+    // Room on a shelf already open: a freed slot, else its end.
+    const auto fitOn = [&](Page::Shelf& shelf) -> std::optional<Area> {
         for (auto slot = shelf.free.begin(); slot != shelf.free.end(); ++slot) {
             if (slot->width < width) continue;
             const int x = slot->x;
@@ -113,17 +113,20 @@ std::optional<TextureAtlas::Area> TextureAtlas::take(Page& page, int width, int 
             if (slot->width == 0) shelf.free.erase(slot);
             return taken(shelf, x);
         }
-        if (kPageSide - shelf.end >= width) {
-            shelf.end += width;
-            return taken(shelf, shelf.end - width);
-        }
+        if (kPageSide - shelf.end < width) return std::nullopt;
+        shelf.end += width;
+        return taken(shelf, shelf.end - width);
+    };
+    for (Page::Shelf& shelf : page.shelves) {
+        if (shelf.height != shelfHeight) continue;
+        if (const auto area = fitOn(shelf)) return area;
     }
     // An emptied shelf tall enough is taken for this height; what it has over stays an empty
     // shelf. Else a new shelf below the others.
     auto& shelves = page.shelves;
     auto empty = std::find_if(shelves.begin(), shelves.end(), [&](const Page::Shelf& s) { return s.live == 0 && s.height >= shelfHeight; });
     if (empty == shelves.end()) {
-        if (kPageSide - page.top < shelfHeight) return std::nullopt;
+        if (kPageSide - page.top < shelfHeight) return onATallerShelf(page, shelfHeight, fitOn);
         empty = shelves.insert(shelves.end(), {page.top, shelfHeight, 0, {}, 0});
         page.top += shelfHeight;
     } else if (empty->height > shelfHeight) {
@@ -133,6 +136,22 @@ std::optional<TextureAtlas::Area> TextureAtlas::take(Page& page, int width, int 
     }
     empty->end = width;
     return taken(*empty, 0);
+}
+
+template <typename Fit>
+std::optional<TextureAtlas::Area> TextureAtlas::onATallerShelf(Page& page, int shelfHeight, Fit fitOn) {
+    // The page has no height left for a shelf of this class: the lowest taller shelf with room
+    // takes it, a little height wasted, rather than a whole new page (a popup's text shrinking
+    // away passes through many heights in a moment, each wanting a shelf of its own).
+    std::vector<Page::Shelf*> taller;
+    for (Page::Shelf& shelf : page.shelves) {
+        if (shelf.height > shelfHeight && shelf.live > 0) taller.push_back(&shelf);
+    }
+    std::sort(taller.begin(), taller.end(), [](const Page::Shelf* a, const Page::Shelf* b) { return a->height < b->height; });
+    for (Page::Shelf* shelf : taller) {
+        if (const auto area = fitOn(*shelf)) return area;
+    }
+    return std::nullopt;
 }
 
 std::optional<Raster> TextureAtlas::place(SDL_Surface& surface) {

@@ -50,6 +50,8 @@ private:
 
     Page* newPage();
     std::optional<Area> take(Page& page, int width, int height);
+    template <typename Fit>
+    std::optional<Area> onATallerShelf(Page& page, int shelfHeight, Fit fitOn);
     void emptied(Page& page, std::size_t shelf);  // its last raster released
 
     SDL_Renderer* renderer_;
