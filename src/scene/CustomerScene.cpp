@@ -484,7 +484,7 @@ void menuBoard(SceneObject& driver, CustomerHandler& handler) {
 }
 
 // A new dish's first order: one line on a plate over the menu board, over the customers and any
-// item held, under the HUD. White on the plate's dark green.
+// item held, under the HUD. Brown ink on the cream plate, as the lessons' words.
 void dishHint(SceneObject& driver) {
     auto& hint = driver.addComponent<DishHint>();
     hint.lines = {{"Fries", "New: fries! Tap the fryer, drag a portion over."},
