@@ -46,7 +46,7 @@ protected:
     DesktopWindowTest() { ::setenv("SDL_VIDEODRIVER", "dummy", 0); }
 };
 
-TEST_F(DesktopWindowTest, F11AndAltEnterSwitchFullScreenAndAHeldKeyActsOnce) {
+TEST_F(DesktopWindowTest, F11AndAltEnterSwitchFullScreenEscapeIsTheBackKeyAndAHeldKeyActsOnce) {
     auto window = SdlWindow::open("Tamborly test");
     ASSERT_TRUE(window);
     struct Press {
@@ -70,6 +70,13 @@ TEST_F(DesktopWindowTest, F11AndAltEnterSwitchFullScreenAndAHeldKeyActsOnce) {
         ASSERT_TRUE(window->pumpEvents(engine));
         EXPECT_EQ(window->placement().fullScreen, press.fullScreenAfter);
         EXPECT_EQ((SDL_GetWindowFlags(openWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, press.fullScreenAfter);
+    }
+
+    // Escape is the back key, once per press.
+    for (const Uint8 repeat : {Uint8{1}, Uint8{0}}) {
+        pushKey(SDLK_ESCAPE, KMOD_NONE, repeat);
+        ASSERT_TRUE(window->pumpEvents(engine));
+        EXPECT_EQ(engine.input().queued().keys != 0, repeat == 0) << (repeat ? "Escape held down" : "Escape");
     }
 }
 
