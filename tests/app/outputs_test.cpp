@@ -1,6 +1,8 @@
 // What the program writes besides the store: outputs never write over the progress or each
 // other, a failed write removes only a file the program made, every JSON text is valid UTF-8,
 // and a recording's start line is held to the ranges of the flags.
+#include "program_run.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -21,22 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status;
-    std::string output;
-};
+using programs::ProgramRun;
 
-// Test-only: the arguments are fixed text written by the tests themselves.
-ProgramRun tamborly(const std::string& arguments, const std::string& shell = {}) {
-    const std::string command = shell + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 100 '" + std::string(TAMBORLY_TAMBORLY_EXE) + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int raw = pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
-}
+ProgramRun tamborly(const std::string& arguments, const std::string& shell = {}) { return programs::run(arguments, shell); }
 
 std::string contentOf(const fs::path& file) {
     std::ifstream in(file);
