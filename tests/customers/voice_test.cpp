@@ -123,8 +123,10 @@ TEST_F(VoiceTest, EveryOrderIsAnnouncedWithItsOwnLineWhateverTheOrderOfItsItems)
     }
 }
 
-TEST_F(VoiceTest, TheLadyAnnouncesInHerOwnVoice) {
+TEST_F(VoiceTest, TheLadiesAnnounceInTheirOwnVoice) {
     EXPECT_EQ(announce("5", {"Cup", "MeatBurgerSalad"}), "voices/burgerSaladandCupOrderSound_0.ogg");
+    EXPECT_EQ(announce("9", {"Cup", "MeatBurgerSalad"}), "voices/burgerSaladandCupOrderSound_0.ogg") << "the seaside's surfer";
+    EXPECT_EQ(announce("10", {"Cup", "MeatBurgerSalad"}), "voices/burgerSaladandCupOrderSound_1.ogg") << "the diner's night owl";
     EXPECT_EQ(announce("5", {"MeatBurgerTomatoSalad", "MeatHotDogKetchup"}), "voices/burgerSaladTomatoHOtDogKatchupOrderSound_0.ogg");
     EXPECT_EQ(announce("8", {"Cup", "MeatBurgerSalad"}), "voices/burgerSaladandCupOrderSound_1.ogg");
 }
