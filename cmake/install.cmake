@@ -4,7 +4,8 @@
 #   games/tamborly                                 the game
 #   share/games/tamborly/pictures, sounds, ...     its assets: assets/pictures as they are and
 #                                                  everything the build made into assets/
-#   share/applications/org.tamborly.game.desktop   the menu entry (Game category)
+#   share/applications/org.tamborly.game.desktop   the menu entry (Game category), in every
+#                                                  language of assets/languages/
 #   share/metainfo/org.tamborly.game.metainfo.xml  what software centres show
 #   share/icons/hicolor/*/apps/org.tamborly.game.* the burger picture at 48-512 px and as SVG
 #   share/man/man6/tamborly.6.gz                   the manual page
@@ -55,6 +56,19 @@ endfunction()
 _tamborly_gzip("${CMAKE_SOURCE_DIR}/desktop/tamborly.6" "${CMAKE_BINARY_DIR}/desktop/tamborly.6.gz")
 _tamborly_gzip("${CMAKE_SOURCE_DIR}/desktop/changelog" "${CMAKE_BINARY_DIR}/desktop/changelog.gz")
 
+# The menu entry, in every language of the game's catalogues.
+find_program(TAMBORLY_MSGFMT msgfmt REQUIRED)
+file(GLOB _tamborly_catalogues CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/languages/*.po")
+set(_tamborly_entry "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.desktop")
+add_custom_command(OUTPUT "${_tamborly_entry}"
+  COMMAND "${CMAKE_COMMAND}" "-DTEMPLATE=${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop.in"
+          "-DCATALOGUES=${CMAKE_SOURCE_DIR}/assets/languages" "-DOUT=${_tamborly_entry}" "-DMSGFMT=${TAMBORLY_MSGFMT}"
+          -P "${CMAKE_SOURCE_DIR}/cmake/desktop-entry.cmake"
+  DEPENDS "${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop.in" ${_tamborly_catalogues} "${CMAKE_SOURCE_DIR}/cmake/desktop-entry.cmake"
+  COMMENT "Writing the menu entry in every language"
+  VERBATIM)
+list(APPEND _tamborly_desktop_files "${_tamborly_entry}")
+
 configure_file("${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml.in"
                "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml" @ONLY)
 
@@ -69,7 +83,7 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/pictures" DESTINATION "${TAMBORLY_
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/languages" DESTINATION "${TAMBORLY_DATA_DIR}" FILES_MATCHING PATTERN "*.po")
 install(DIRECTORY "${CMAKE_BINARY_DIR}/assets/" DESTINATION "${TAMBORLY_DATA_DIR}"
         PATTERN "*.part.*" EXCLUDE)
-install(FILES "${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${_tamborly_entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${CMAKE_BINARY_DIR}/desktop/tamborly.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${CMAKE_SOURCE_DIR}/desktop/copyright" "${CMAKE_BINARY_DIR}/desktop/changelog.gz"
