@@ -74,6 +74,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tamborly_page_hidden() {
     game->engine().store().save();
 }
 
+// The page turned upright (portrait, 1) or sideways again (0): upright, a level being played
+// pauses at once and no level runs (the page shows the turn-the-phone picture over it);
+// sideways again, a paused level waits for a tap on its pause menu.
+extern "C" EMSCRIPTEN_KEEPALIVE void tamborly_page_turned(int portrait) {
+    if (!game) return;
+    game->engine().input().setPortrait(portrait != 0);
+}
+
 // The stored text under `key` ("" when absent), for the page and its test.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_stored_text(const char* key) {
     static std::string text;

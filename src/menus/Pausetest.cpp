@@ -11,8 +11,9 @@
 namespace tamborly {
 
 // A popup in front closes as its close button would (the pause menu resumes); with none, the
-// key pauses a level being played.
+// key pauses a level being played. A level never runs on a screen turned upright.
 void Pausetest::update() {
+    if (engine().input().portrait()) pauseDuringPlay();
     if (!engine().input().keyDown(platform::Key::Back)) return;
     if (auto* close = platform::ui::BackButton::inFront(engine())) {
         close->click();

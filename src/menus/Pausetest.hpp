@@ -2,7 +2,7 @@
 // The key first closes the popup in front, as its close or cancel button would (the pause menu
 // resumes, the question before leaving stays); with no popup open, the key or the button
 // during play freezes the level and shows the pause menu. Losing the window's focus (or the page being hidden) does the
-// same and commits the store. "During play": the gameplay panel is on top with no popup over
+// same and commits the store; a screen turned upright (portrait) does it for as long as it stands so. "During play": the gameplay panel is on top with no popup over
 // it, its level has not ended, and neither the pause menu nor the question before leaving is
 // shown; anywhere else the key does nothing (so the results, created once per level end, are
 // never re-created).

@@ -41,6 +41,9 @@ public:
     bool keyDown(Key key) const { return (keysThisFrame_ & bit(key)) != 0; }
     void loseFocus() { focusLostNext_ = true; }
     bool focusLost() const { return focusLostThisFrame_; }  // this frame
+    // The screen stands upright (a phone's page turned to portrait): kept until it turns back.
+    void setPortrait(bool portrait) { portrait_ = portrait; }
+    bool portrait() const { return portrait_; }
 
     // What the next frame will take in, so far.
     FrameInput queued() const { return {pending_, keysNext_, focusLostNext_}; }
@@ -69,6 +72,7 @@ private:
     std::uint32_t keysThisFrame_ = 0;
     bool focusLostNext_ = false;
     bool focusLostThisFrame_ = false;
+    bool portrait_ = false;
 };
 
 }  // namespace platform

@@ -1,17 +1,19 @@
 // browser_test.mjs - the browser build played in headless Chromium as a phone would: the
 // page in landscape and portrait, touch taps, full screen on the first tap, the progress kept
 // across a reload, the game installable and played offline, paused when the page is hidden,
-// one run on a slow phone's CPU, and the size of the download. Screenshots go to
+// one run on a slow phone's CPU, the phone in the hand (phone_in_hand.mjs: side bars, full
+// screen asked again, a turn upright pauses), and the size of the download. Screenshots go to
 // build/web/test-output/.
 //
 //   node tests/web/browser_test.mjs BUILD_WEB NPM_DIR
 import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { gzipSync, inflateSync } from "node:zlib";
+import { gzipSync } from "node:zlib";
 import {
-  describeRun, framesAndWork, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, serve, storedText,
-  throttledRun, waitForKeptProgress, waitInKitchen,
+  describeRun, framesAndWork, gameArea, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, pixelAt, serve,
+  storedText, throttledRun, waitForKeptProgress, waitInKitchen,
 } from "./phone.mjs";
+import { phoneInHand } from "./phone_in_hand.mjs";
 
 const [buildDir, npmDir] = process.argv.slice(2);
 const outputDir = join(buildDir, "test-output");
@@ -40,18 +42,9 @@ function downloadSize() {
   return total;
 }
 
-// The colour on screen at a point of the canvas (fractions of its width and height): the
-// first pixel of a one-point screenshot, which every PNG row filter leaves as it is.
-async function colourAt(page, canvas, x, y) {
-  const png = await page.screenshot({ clip: { x: canvas.x + canvas.width * x, y: canvas.y + canvas.height * y, width: 1, height: 1 } });
-  const data = [];
-  for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    if (png.toString("latin1", at + 4, at + 8) === "IDAT") data.push(png.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const [, r, g, b] = inflateSync(Buffer.concat(data));
-  return { r, g, b };
+// The colour on screen at a point of the game's picture (fractions of its width and height).
+function colourAt(page, canvas, x, y) {
+  return pixelAt(page, canvas.x + canvas.width * x, canvas.y + canvas.height * y);
 }
 
 // The kitchen's floor runs along the bottom of the screen in grey; the menus are red there.
@@ -84,9 +77,12 @@ async function landscape(browser, base) {
   const firstFrameMs = await loadGame(phone, `${base}/tamborly.html`);
   console.log(`     first frame ${firstFrameMs} ms after the page was asked for`);
   check(await page.title() === "Tamborly", "the page is titled Tamborly");
-  const canvas = await page.locator("#canvas").boundingBox();
+  const canvas = await gameArea(page);
+  const element = await page.locator("#canvas").boundingBox();
+  check(Math.abs(element.width - kLandscape.width) <= 1 && Math.abs(element.height - kLandscape.height) <= 1,
+        "the canvas fills the landscape screen", `${element.width}x${element.height}`);
   check(Math.abs(canvas.height - kLandscape.height) <= 1 && Math.abs(canvas.width - kLandscape.height * 16 / 9) <= 1,
-        "the canvas fills the landscape screen's height at 16:9", `${canvas.width}x${canvas.height}`);
+        "the game's picture fills the landscape screen's height at 16:9", `${canvas.width}x${canvas.height}`);
   check(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display) === "none",
         "no turn-the-phone picture in landscape");
   const scrolled = await page.evaluate(() => {
@@ -122,7 +118,7 @@ async function landscape(browser, base) {
   await page.waitForTimeout(1500);
   check(await page.evaluate(() => document.fullscreenElement === document.documentElement), "the first tap asks for full screen");
   await page.screenshot({ path: join(outputDir, "landscape-levels.png") });
-  const fullCanvas = await page.locator("#canvas").boundingBox();
+  const fullCanvas = await gameArea(page);
   await page.touchscreen.tap(fullCanvas.x + fullCanvas.width * 0.324, fullCanvas.y + fullCanvas.height * 0.255);
   // The kitchen comes in within a second or two; a loaded machine is given ten.
   let level = await showsKitchenFloor(page, fullCanvas);
@@ -169,7 +165,7 @@ async function kitchen(browser, base) {
   const shown = await kitchenSight(page);
   check(shown.covered && shown.frozen, "shown again, the level waits under the pause menu");
   await page.screenshot({ path: join(outputDir, "landscape-paused-after-hidden.png") });
-  const canvas = await page.locator("#canvas").boundingBox();
+  const canvas = await gameArea(page);
   await page.touchscreen.tap(canvas.x + canvas.width * 0.03, canvas.y + canvas.height * 0.5);
   // The browser resumes the sound soon after the touch; a loaded machine is given five seconds.
   await page.waitForFunction(() => Module.SDL2?.audioContext?.state === "running", null, { timeout: 5000, polling: 100 }).catch(() => {});
@@ -204,7 +200,7 @@ async function burgerByTouch(browser, base) {
   const phone = await openPhone(browser, kLandscape);
   const { page } = phone;
   await loadGame(phone, `${base}/tamborly.html?level=1&seed=7`);
-  const canvas = await page.locator("#canvas").boundingBox();
+  const canvas = await gameArea(page);
   const devtools = await phone.context.newCDPSession(page);
   const kitchen = await waitInKitchen(page, (s) => s.burgerBox && s, 10);
   check(kitchen !== null, "the kitchen is seen from the page");
@@ -374,6 +370,7 @@ try {
   await offline(browser, served);
   await slowPhone(browser, base);
   await portrait(browser, base);
+  await phoneInHand(browser, base, check, outputDir);
 } catch (error) {
   check(false, "the browser test ran to its end", error.message);
 } finally {

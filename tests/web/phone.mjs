@@ -5,6 +5,7 @@ import { createRequire } from "node:module";
 import { createServer } from "node:http";
 import { readFileSync, statSync } from "node:fs";
 import { extname, join, normalize, resolve } from "node:path";
+import { inflateSync } from "node:zlib";
 
 export const kLandscape = { width: 844, height: 390 };
 export const kPortrait = { width: 390, height: 844 };
@@ -85,6 +86,28 @@ export async function loadGame(phone, url, seconds = 30) {
     if (Date.now() > deadline) throw new Error(`no first frame within ${seconds} s at ${url}`);
     await phone.page.waitForTimeout(50);
   }
+}
+
+// Where the game's 16:9 picture lies on the page: as tall as the canvas, which fills the
+// screen, and centred in it; the bars beside it show the game's backdrop.
+export async function gameArea(page) {
+  const box = await page.locator("#canvas").boundingBox();
+  const width = Math.min(box.width, box.height * 16 / 9), height = width * 9 / 16;
+  return { x: box.x + (box.width - width) / 2, y: box.y + (box.height - height) / 2, width, height };
+}
+
+// The colour on screen at a page point: the first pixel of a one-point screenshot, which
+// every PNG row filter leaves as it is.
+export async function pixelAt(page, x, y) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString("latin1", at + 4, at + 8) === "IDAT") data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const [, r, g, b] = inflateSync(Buffer.concat(data));
+  return { r, g, b };
 }
 
 // The game's figures, read through the functions its page exports.
