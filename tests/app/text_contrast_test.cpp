@@ -147,6 +147,31 @@ protected:
         return ratios[ratios.size() / 10];
     }
 
+    // The box, in canvas pixels from the top left, of the pixels `drawn` adds to the frame.
+    struct PixelBox {
+        int left = kWidth, right = -1, top = kHeight, bottom = -1;
+    };
+    PixelBox drawnBox(platform::ui::Drawable& drawn) {
+        const Frame shown = draw();
+        drawn.setEnabled(false);
+        const Frame behind = draw();
+        drawn.setEnabled(true);
+        PixelBox box;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (distance(shown.at(x, y), behind.at(x, y)) < 24) continue;
+                box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y), std::max(box.bottom, y)};
+            }
+        }
+        return box;
+    }
+    static PixelBox widgetBox(const SceneObject& object) {
+        const auto& w = *object.getComponent<platform::ui::Widget>();
+        const platform::Vec3 a = platform::ui::worldToCanvas(object.toWorld({-w.width / 2, w.height / 2, 0}));
+        const platform::Vec3 b = platform::ui::worldToCanvas(object.toWorld({w.width / 2, -w.height / 2, 0}));
+        return {static_cast<int>(a.x + kWidth / 2), static_cast<int>(b.x + kWidth / 2), static_cast<int>(kHeight / 2 - a.y), static_cast<int>(kHeight / 2 - b.y)};
+    }
+
     // Every text under the screen's root (and, when given, the digits of the coin count).
     void measureScreen(const std::string& screen, std::string_view rootName, bool coinDigits = false) {
         SceneObject* root = named(rootName);
@@ -263,6 +288,45 @@ TEST_F(TextContrast, EveryButtonAndHudTextStandsOutFromWhatLiesBehindIt) {
     measureScreen("results", "LevelCompletePanel");
     writeTable();
     EXPECT_GT(rows.size(), 40u) << "the screens' texts were not found";
+}
+
+// The largest numbers fit where they are shown: ten digits of coins stay clear of the plate's
+// coin, a four-digit experience level stays on its plate; and the pendant lamps that used to
+// peek out between the HUD's pills are gone.
+TEST_F(TextContrast, LargeNumbersFitTheirPlatesAndNothingPeeksOutBehindTheHud) {
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(game.start());
+    engine().store().setString(tamborly::keys::TotalPlayerCoins, "2147483647");
+    engine().store().setInt(tamborly::keys::PlayerXpLevel, 1234);
+    seconds(3.5);
+    SceneObject* menu = named("MainMenuPanel");
+    ASSERT_NE(menu, nullptr);
+    SceneObject* total = menu->findChild("CoinPlate")->findChild("Total");
+    ASSERT_EQ(total->getComponent<platform::ui::Label>()->text, "2147483647");
+    const PixelBox digits = drawnBox(*total->getComponent<platform::ui::Label>());
+    const PixelBox plate = widgetBox(*total->parent());
+    const int coinRight = plate.left + static_cast<int>((plate.right - plate.left) * 56.0f / 220.0f);  // the coin's right edge on the art
+    EXPECT_GT(digits.left, coinRight + 4) << "ten digits touch the coin";
+    EXPECT_LT(digits.right, plate.right) << "or run off the plate";
+
+    tap("MainMenuPanel", "PlayButton");
+    tap("SelectionScreen", "GridButton");
+    tap("FirstLevelGuide", "SkipButton");
+    seconds(6);
+    SceneObject* level = named("LevelPlate");
+    ASSERT_NE(level, nullptr);
+    auto& number = *level->findChild("Level")->getComponent<platform::ui::Label>();
+    ASSERT_EQ(number.text, "1234");
+    const PixelBox drawn = drawnBox(number), room = widgetBox(*level);
+    EXPECT_GE(drawn.left, room.left);
+    EXPECT_LE(drawn.right, room.right) << "a four-digit level runs off its plate";
+
+    const Frame hud = draw();
+    int lampYellow = 0;  // the lamps' #ffd23f, in the strip behind the HUD
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < kWidth; ++x) lampYellow += distance(hud.at(x, y), {0xff, 0xd2, 0x3f, 255}) < 12;
+    }
+    EXPECT_EQ(lampYellow, 0) << "something of the lamps shows behind the HUD";
 }
 
 }  // namespace
