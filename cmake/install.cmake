@@ -6,7 +6,7 @@
 #                                                  everything the build made into assets/
 #   share/applications/org.tamborly.game.desktop   the menu entry (Game category), in every
 #                                                  language of assets/languages/
-#   share/metainfo/org.tamborly.game.metainfo.xml  what software centres show
+#   share/metainfo/org.tamborly.game.metainfo.xml  what software centres show, in every language
 #   share/icons/hicolor/*/apps/org.tamborly.game.* the burger picture at 48-512 px and as SVG
 #   share/man/man6/tamborly.6.gz                   the manual page
 #   share/doc/tamborly/copyright, changelog.gz
@@ -56,21 +56,24 @@ endfunction()
 _tamborly_gzip("${CMAKE_SOURCE_DIR}/desktop/tamborly.6" "${CMAKE_BINARY_DIR}/desktop/tamborly.6.gz")
 _tamborly_gzip("${CMAKE_SOURCE_DIR}/desktop/changelog" "${CMAKE_BINARY_DIR}/desktop/changelog.gz")
 
-# The menu entry, in every language of the game's catalogues.
+# The menu entry and the metainfo, in every language of the game's catalogues.
 find_program(TAMBORLY_MSGFMT msgfmt REQUIRED)
 file(GLOB _tamborly_catalogues CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/languages/*.po")
+function(_tamborly_translated kind template output)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" "-DKIND=${kind}" "-DTEMPLATE=${template}" "-DCATALOGUES=${CMAKE_SOURCE_DIR}/assets/languages"
+            "-DOUT=${output}" "-DMSGFMT=${TAMBORLY_MSGFMT}" -P "${CMAKE_SOURCE_DIR}/cmake/desktop-entry.cmake"
+    DEPENDS "${template}" ${_tamborly_catalogues} "${CMAKE_SOURCE_DIR}/cmake/desktop-entry.cmake"
+    COMMENT "Writing ${output} in every language"
+    VERBATIM)
+  set(_tamborly_desktop_files ${_tamborly_desktop_files} "${output}" PARENT_SCOPE)
+endfunction()
 set(_tamborly_entry "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.desktop")
-add_custom_command(OUTPUT "${_tamborly_entry}"
-  COMMAND "${CMAKE_COMMAND}" "-DTEMPLATE=${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop.in"
-          "-DCATALOGUES=${CMAKE_SOURCE_DIR}/assets/languages" "-DOUT=${_tamborly_entry}" "-DMSGFMT=${TAMBORLY_MSGFMT}"
-          -P "${CMAKE_SOURCE_DIR}/cmake/desktop-entry.cmake"
-  DEPENDS "${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop.in" ${_tamborly_catalogues} "${CMAKE_SOURCE_DIR}/cmake/desktop-entry.cmake"
-  COMMENT "Writing the menu entry in every language"
-  VERBATIM)
-list(APPEND _tamborly_desktop_files "${_tamborly_entry}")
-
+set(_tamborly_metainfo "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml")
+_tamborly_translated(desktop "${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.desktop.in" "${_tamborly_entry}")
 configure_file("${CMAKE_SOURCE_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml.in"
-               "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml" @ONLY)
+               "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml.in" @ONLY)
+_tamborly_translated(xml "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml.in" "${_tamborly_metainfo}")
 
 add_custom_target(tamborly_desktop ALL DEPENDS ${_tamborly_desktop_files})
 
@@ -84,7 +87,7 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/languages" DESTINATION "${TAMBORLY
 install(DIRECTORY "${CMAKE_BINARY_DIR}/assets/" DESTINATION "${TAMBORLY_DATA_DIR}"
         PATTERN "*.part.*" EXCLUDE)
 install(FILES "${_tamborly_entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${CMAKE_BINARY_DIR}/desktop/${TAMBORLY_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${_tamborly_metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${CMAKE_BINARY_DIR}/desktop/tamborly.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${CMAKE_SOURCE_DIR}/desktop/copyright" "${CMAKE_BINARY_DIR}/desktop/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
