@@ -71,7 +71,7 @@ protected:
     virtual void onEnable() {}
     virtual void onStart() {}
     // A class that does not override these is not called again after the first time: the
-    // base marks the component as having no such step.
+    // base marks the component as having no such step (so an override never calls the base).
     virtual void update();
     virtual void physicsStep();
     virtual void onDisable() {}
