@@ -132,8 +132,12 @@ int main(int argc, char** argv) {
     if (options.store.empty()) options.store = std::string(kKeptFolder) + "/progress.db";
     platform::log::setUp({}, options.verbose);
     platform::assets::setRoot("/assets");  // where the page's data package puts them
-    game = std::make_unique<tamborly::app::Game>(options);
-    platform::web::loadKeptFolder(kKeptFolder, [] { emscripten_set_main_loop(runFrame, 0, EM_FALSE); });
+    // Storage that could not be read is never written over: the game then keeps nothing.
+    platform::web::loadKeptFolder(kKeptFolder, [options](bool read) mutable {
+        if (!read) options.store = ":memory:";
+        game = std::make_unique<tamborly::app::Game>(options);
+        emscripten_set_main_loop(runFrame, 0, EM_FALSE);
+    });
     return 0;
 }
 

@@ -10,9 +10,10 @@
 
 namespace platform::web {
 
-// Mounts `folder` on the browser's storage and reads its files in; calls `ready` once they
-// are there (or, when the storage cannot be read, at once with an empty folder, logged).
-void loadKeptFolder(const std::string& folder, std::function<void()> ready);
+// Mounts `folder` on the browser's storage and reads its files in; calls `ready(true)` once
+// they are there. When the storage cannot be read, `ready(false)` (logged), and the folder is
+// never written out: what the storage holds is not replaced by what was never read from it.
+void loadKeptFolder(const std::string& folder, std::function<void(bool read)> ready);
 
 // Writes the folder out. Asynchronous: one write runs at a time; calls made while one runs
 // are gathered into a single write after it.

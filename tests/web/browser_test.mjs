@@ -14,6 +14,7 @@ import {
   storedText, throttledRun, waitForKeptProgress, waitInKitchen,
 } from "./phone.mjs";
 import { phoneInHand } from "./phone_in_hand.mjs";
+import { storageThatCannotBeRead } from "./store.mjs";
 
 const [buildDir, npmDir] = process.argv.slice(2);
 const outputDir = join(buildDir, "test-output");
@@ -368,6 +369,7 @@ try {
   await kitchen(browser, base);
   await burgerByTouch(browser, base);
   await offline(browser, served);
+  await storageThatCannotBeRead(browser, base, check);
   await slowPhone(browser, base);
   await portrait(browser, base);
   await phoneInHand(browser, base, check, outputDir);
