@@ -114,11 +114,11 @@ bool exists(const std::string& file) {
     return fs::exists(fs::symlink_status(file, ignored));
 }
 
-// "<file>.damaged-<unix seconds>", with a counter when that is taken.
-std::string freeAsideName(const std::string& file) {
+// "<file>.<why>-<unix seconds>" (damaged, typed), with a counter when that is taken.
+std::string freeAsideName(const std::string& file, const char* why = "damaged") {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
-    const std::string base = file + ".damaged-" + std::to_string(seconds.count());
+    const std::string base = file + "." + why + "-" + std::to_string(seconds.count());
     std::string name = base;
     for (int counter = 2; exists(name); ++counter) name = base + "-" + std::to_string(counter);
     return name;
@@ -214,6 +214,7 @@ private:
     void useWriteAheadLog();
     void createTable();
     void rewriteTyped(const Values& values);
+    void keepCopyIfRowsCannotMove();
     void prepareStatements();
 
     Statement prepare(const char* sql);
@@ -336,6 +337,7 @@ void SettingsStore::Connection::createTable() {
 // The rows move as they are into a table of the game's form, then the values read from them
 // are written again with the types the game uses; rows that could not be read stay as found.
 void SettingsStore::Connection::rewriteTyped(const Values& values) {
+    keepCopyIfRowsCannotMove();
     execute("BEGIN");
     execute("ALTER TABLE prefs RENAME TO prefs_typed");
     execute(kCreateTable);
@@ -348,6 +350,22 @@ void SettingsStore::Connection::rewriteTyped(const Values& values) {
     execute("COMMIT");
     log::info("settings store '{}' had a table of typed columns; rewritten in the game's form",
               sqlite3_db_filename(database_.get(), "main"));
+}
+
+// Rows without a key or a value have no place in the game's table: the file is first copied
+// aside as it is, so that they are kept as they were.
+void SettingsStore::Connection::keepCopyIfRowsCannotMove() {
+    const int unmovable = sqlite3_column_int(firstRow("SELECT count(*) FROM prefs WHERE key IS NULL OR value IS NULL").get(), 0);
+    if (unmovable == 0) return;
+    const std::string file = sqlite3_db_filename(database_.get(), "main");
+    const std::string aside = freeAsideName(file, "typed");
+    createFileIfMissing(aside);  // user-only, and empty as a copy's target must be
+    const Statement copy = prepare("VACUUM INTO ?1");
+    bindText(copy.get(), 1, aside);
+    run(copy.get());
+    log::info("settings store '{}': {} rows without a key or a value cannot join the game's table; the file as it was is kept "
+              "as '{}'",
+              file, unmovable, aside);
 }
 
 void SettingsStore::Connection::prepareStatements() {

@@ -782,3 +782,23 @@ TEST_F(SettingsStoreTest, AFileWithATriggerIsKeptAside) {
     EXPECT_EQ(OtherConnection(file()).stored("xp"), "integer:1");
     EXPECT_EQ(errorsLogged().size(), 1u);
 }
+
+// Rows of a typed table without a value have no place in the game's table: the file as it was
+// is copied aside first, so they are kept as they were.
+TEST_F(SettingsStoreTest, RowsWithoutAValueAreKeptInACopyOfTheTypedFile) {
+    std::ofstream{file()};  // an empty file is an empty database
+    {
+        OtherConnection tool(file());
+        tool.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER);"
+                     "INSERT INTO prefs VALUES ('xp', 4), ('note', NULL);");
+    }
+    { SettingsStore store(file().string()); EXPECT_EQ(store.getInt("xp"), 4); }
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        if (entry.path().filename().string().starts_with("progress.db.typed-")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    OtherConnection copy(copies[0]);
+    EXPECT_EQ(copy.text("SELECT count(*) FROM prefs WHERE key = 'note' AND value IS NULL"), "1");
+    EXPECT_EQ(OtherConnection(file()).stored("xp"), "integer:4");
+}
