@@ -637,11 +637,14 @@ void SettingsStore::openReadOnlyForTests(bool readOnly) { openReadOnly = readOnl
 // emptied log, so losing the commit.
 SettingsStore::Outcome SettingsStore::commit(Fold fold) {
     lastCommitAt_ = now_;
-    const Outcome outcome = pending() ? commitChanges() : Outcome::Committed;
+    const bool changes = pending();
+    const Outcome outcome = changes ? commitChanges() : Outcome::Committed;
     if (outcome != Outcome::Committed) return outcome;
     if (fold == Fold::Log) attempt([](Connection& connection) { connection.checkpoint(); });
 #ifdef __EMSCRIPTEN__
-    web::keepFolder();  // the browser's files live in memory until written out
+    // The browser's files live in memory until written out; an open with nothing to commit
+    // writes nothing out.
+    if (changes || fold == Fold::Log) web::keepFolder();
 #endif
     return connection_ ? Outcome::Committed : Outcome::Failed;
 }
