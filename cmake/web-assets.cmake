@@ -88,11 +88,13 @@ endfunction()
 set(later_clips "/music_[^/]*\\.ogg$")
 
 # Every clip of one built folder through sox with the given options, into FOLDER (the packed
-# assets or later/) as the clip is wanted at once or LATER.
+# assets or later/) as the clip is wanted at once or LATER; ALL_LATER: the whole folder later.
 function(_stage_clips kind when)
   file(GLOB clips "${BUILT_ASSETS}/${kind}/*.ogg")
   list(FILTER clips EXCLUDE REGEX "\\.part\\.ogg$")  # a recipe half-way through
-  if(when STREQUAL "LATER")
+  if(when STREQUAL "ALL_LATER")
+    set(folder "${OUT}/later/${kind}")
+  elseif(when STREQUAL "LATER")
     set(folder "${OUT}/later/${kind}")
     list(FILTER clips INCLUDE REGEX "${later_clips}")
   else()
@@ -181,6 +183,13 @@ _stage_catalogues()
 _stage_clips(sounds AT_ONCE -r 22050 -C 0)
 _stage_clips(sounds LATER -r 22050 -C 0)
 _stage_clips(voices AT_ONCE -r 8000 -C -1)
+# Each other language's voices are fetched when the language is first chosen (or found).
+file(GLOB voice_languages LIST_DIRECTORIES true RELATIVE "${BUILT_ASSETS}/voices" "${BUILT_ASSETS}/voices/*")
+foreach(language IN LISTS voice_languages)
+  if(IS_DIRECTORY "${BUILT_ASSETS}/voices/${language}")
+    _stage_clips(voices/${language} ALL_LATER -r 8000 -C -1)
+  endif()
+endforeach()
 _stage_fonts()
 
 if(changed OR NOT EXISTS "${STAMP}")

@@ -1,6 +1,7 @@
 // main.cpp - the program: flags, then one run of the game.
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
+#include "platform/catalogue.hpp"
 
 #ifndef __EMSCRIPTEN__
 
@@ -88,6 +89,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_stored_text(const char* key
     text = game && started ? game->engine().store().getString(key) : std::string();
     return text.c_str();
 }
+
+// The language the game's texts and voices are in ("de"), for the page's test.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_language() { return platform::text::language().c_str(); }
 
 // The game's own work per frame since the last call, as JSON: {"frames":N,"medianMs":M,"p95Ms":P}.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_frame_work() {

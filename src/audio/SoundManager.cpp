@@ -25,6 +25,7 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
+    prepareVoices();
     restoreSettings();
     applySoundSwitch();
     applyVolumes();
@@ -159,6 +160,10 @@ void SoundManager::playOneShot(const AudioClip& clip) {
 void SoundManager::playAt(const AudioClips& clips, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= clips.size()) return;
     playOneShot(clips[static_cast<std::size_t>(index)]);
+}
+
+void SoundManager::prepareVoices() const {
+    for (const AudioClip& line : everyVoice) platform::text::localisedAsset(line.name);
 }
 
 // A family holds a clip per voice number; a family with one clip plays it for every voice. The

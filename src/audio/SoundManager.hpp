@@ -55,6 +55,7 @@ public:
     AudioClip clockTickSound;  // each of a level's last seconds
 
     AudioClips starsSound;  // by stars: index 0 one star .. 2 three stars
+    AudioClips everyVoice;  // every customer line of the families below, in English (scene data)
 
     // Voice families: each holds the lady's clip (voice number 0) and everyone else's (1).
     AudioClips ohmmmSound;
@@ -276,6 +277,10 @@ public:
                      platform::bindMethod<&SoundManager::PlayServeSound>("PlayServeSound"),
                      platform::bindMethod<&SoundManager::PlayFriesSound>("PlayFriesSound"),
                      platform::bindMethod<&SoundManager::PlayLevelStartSound>("PlayLevelStartSound"))
+
+    // Asks for every customer line in the language in use, so that in the browser a language
+    // chosen now has its voices fetched before they are wanted (English meanwhile).
+    void prepareVoices() const;
 
 protected:
     void onCreate() override;

@@ -42,6 +42,7 @@ void OptionPanel::onLanguageButton(platform::SceneObject& button) {
     button.localScale = {1, 1, 1};
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayInGameButtonSound();
     chooseLanguage(engine(), kLanguages[(languageIndex() + 1) % kLanguages.size()].code);
+    if (const SoundManager* sound = SoundManager::Instance()) sound->prepareVoices();
     showLanguage();
 }
 

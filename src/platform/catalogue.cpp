@@ -206,6 +206,7 @@ std::string localisedAsset(std::string_view relative) {
     std::string own = std::string(relative.substr(0, slash + 1)) + code + std::string(relative.substr(slash));
     std::error_code ignored;
     if (std::filesystem::exists(assets::find(own), ignored)) return own;
+    if (!assets::ready(own)) return std::string(relative);  // in the browser, on its way: English meanwhile
     log::errorOnce("asset-language-" + code + std::string(relative.substr(0, slash)),
                    "'" + own + "' is missing (and maybe more of " + std::string(relative.substr(0, slash)) + "/" + code + "/); the English files are used");
     return std::string(relative);

@@ -75,7 +75,8 @@ bool useLanguage(std::string_view code);
 std::uint64_t languageChanges();
 
 // A file of the assets in the language in use: "voices/x.ogg" is "voices/<code>/x.ogg" when that
-// language has its own; else `relative` itself.
+// language has its own; else `relative` itself. In the browser a language's own files are kept
+// out of the first download: the first ask fetches one (assets::ready), English meanwhile.
 std::string localisedAsset(std::string_view relative);
 
 // Game-wide state: back to English.

@@ -154,7 +154,10 @@ SoundManager& buildSoundManager(platform::Engine& engine) {
     manager.inGameLoopAudioSource = inGameLoop;
     manager.isMultipleSounds = true;  // the program opens on its menus
     setEffects(manager);
-    for (const VoiceField& voice : kVoices) manager.*voice.field = voiceFamily(voice.line);
+    for (const VoiceField& voice : kVoices) {
+        manager.*voice.field = voiceFamily(voice.line);
+        manager.everyVoice.insert(manager.everyVoice.end(), (manager.*voice.field).begin(), (manager.*voice.field).end());
+    }
     return manager;
 }
 

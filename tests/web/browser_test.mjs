@@ -357,6 +357,40 @@ async function portrait(browser, base) {
   await phone.context.close();
 }
 
+// The page speaks the browser's language on a first visit (German here), the options' language
+// button changes it by touch and a reload keeps that choice; a language's voices are not in the
+// first download but fetched when it is in use, and the service worker keeps them for offline play.
+async function languages(browser, base) {
+  const context = await browser.newContext({ viewport: kLandscape, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: "de-DE" });
+  const page = await context.newPage();
+  const phone = { context, page, errors: [], log: [] };
+  page.on("console", (message) => phone.log.push({ text: message.text(), at: Date.now() }));
+  const language = () => page.evaluate(() => Module.ccall("tamborly_language", "string", [], []));
+  await loadGame(phone, `${base}/tamborly.html`);
+  check(await language() === "de", "a first visit speaks the browser's language (de-DE)", await language());
+
+  await page.waitForTimeout(3500);  // the splash gives way to the main menu
+  const canvas = await page.locator("#canvas").boundingBox();
+  const tapCanvas = async (x, y) => {  // canvas px from its centre, y up
+    await page.touchscreen.tap(canvas.x + canvas.width * (640 + x) / 1280, canvas.y + canvas.height * (360 - y) / 720);
+    await page.waitForTimeout(900);
+  };
+  await tapCanvas(420, 280);  // the main menu's options
+  await tapCanvas(150, -110);  // the language button: German, then Indonesian
+  check(await language() === "id", "the options' language button changes the language by touch", await language());
+  await waitForKeptProgress(page);
+
+  await loadGame(phone, `${base}/tamborly.html`);
+  check(await language() === "id", "after a reload the player's choice is kept, not the browser's", await language());
+  const voice = "later/voices/id/humburgerBunsOrderSound_1.ogg";
+  const kept = await page.waitForFunction(async (file) => {
+    const names = (await caches.keys()).filter((name) => name.startsWith("tamborly-"));
+    return names.length === 1 && Boolean(await (await caches.open(names[0])).match(file));
+  }, voice, { timeout: 30000, polling: 250 }).then(() => true, () => false);
+  check(kept, "the chosen language's voices are fetched and kept for offline play", voice);
+  await context.close();
+}
+
 const bytes = downloadSize();
 console.log(`     download ${(bytes / 1e6).toFixed(2)} MB gzip (${(bytes / 1024 / 1024).toFixed(2)} MiB)`);
 check(bytes <= kDownloadLimit, "the first visit's download is at most 2.0 MB gzip");
@@ -373,6 +407,7 @@ try {
   await slowPhone(browser, base);
   await portrait(browser, base);
   await phoneInHand(browser, base, check, outputDir);
+  await languages(browser, base);
 } catch (error) {
   check(false, "the browser test ran to its end", error.message);
 } finally {
