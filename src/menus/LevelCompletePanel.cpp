@@ -90,7 +90,7 @@ platform::text::Phrase LevelCompletePanel::costLine(const Outcome& o) {
     if (lostCost == 0 && binCost == 0 && clockCost == 0) return o.won && o.stars >= 3 ? platform::text::Phrase() : tr("Cost most: the clock, serve faster");
     if (lostCost >= binCost && lostCost >= clockCost) return tr("Cost most: {} customer walked out", "Cost most: {} customers walked out", o.lost);
     if (binCost >= clockCost) return tr("Cost most: {} item in the bin", "Cost most: {} items in the bin", o.binned);
-    return tr("Cost most: the clock, {} still waiting").with(o.leftWaiting);
+    return tr("Cost most: the clock, {} still waiting", "Cost most: the clock, {} still waiting", o.leftWaiting);
 }
 
 void LevelCompletePanel::showWhy(const Outcome& outcome) {

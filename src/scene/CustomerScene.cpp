@@ -255,7 +255,7 @@ void goalPopup(SceneObject& driver, CustomerHandler& handler) {
     Label& earn = label(child(popup, "Earn", {-108, 0, 0}), 44, kGoalPanel + 1, ink);
     earn.show(platform::text::trIn("goal", "Earn"));
     earn.alignment = platform::ui::TextAlignment::Right;
-    earn.boxWidth = 150;
+    earn.boxWidth = 130;
     earn.boxHeight = 60;
     picture(child(popup, "Coin", {-70, 0, 0}), "coin", kGoalPanel + 1);
     Label& coins = label(child(popup, "CoinsWord", {90, 0, 0}), 44, kGoalPanel + 1, ink);
