@@ -7,6 +7,9 @@
 #include "bot/Sight.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/catalogue.hpp"
+#include "platform/po_file.hpp"
+#include "platform/sdl/text_textures.hpp"
+#include "state/Language.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/label.hpp"
 #include "state/StoredKeys.hpp"
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -129,6 +133,34 @@ TEST_F(LanguageChoice, ALevelsOrdersAreHeardInTheLanguageInUse) {
             EXPECT_NE(bytesOf(platform::assets::find(clip)), bytesOf(platform::assets::find(english))) << clip << " is the English line";
         }
     }
+}
+
+// The display face has every letter each catalogue uses (accents, cedilla, tilde...), so no
+// text anywhere is drawn with a missing glyph, whether or not a screen shows it in a test.
+TEST(Catalogues, EveryLetterOfEveryLanguageIsInTheDisplayFace) {
+    platform::sdl::TextTextures texts(nullptr);
+    for (const tamborly::GameLanguage& language : tamborly::kLanguages) {
+        std::ifstream in(platform::assets::find("languages/" + std::string(language.code) + ".po"));
+        ASSERT_TRUE(in) << language.code;
+        std::ostringstream content;
+        content << in.rdbuf();
+        const platform::text::PoFile po = platform::text::parsePo(content.str());
+        EXPECT_TRUE(po.faults.empty()) << language.code << ": " << (po.faults.empty() ? "" : po.faults.front());
+        std::size_t checked = 0;
+        for (const platform::text::PoEntry& entry : po.entries) {
+            std::vector<std::string> shown = entry.strings;  // English shows the source texts
+            shown.push_back(entry.id);
+            shown.push_back(entry.idPlural);
+            for (const std::string& text : shown) {
+                if (text.empty()) continue;
+                const auto& fit = texts.fit(text, 32, 0, 0, platform::ui::Label::kMinFontSize);
+                EXPECT_TRUE(fit.missing.empty()) << language.code << ": '" << text << "' has " << fit.missing.size() << " letters the face lacks";
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 100u) << language.code;
+    }
+    EXPECT_EQ(texts.faceInUse().filename(), "Dosis-ExtraBold.otf") << "the display face, not the fallback";
 }
 
 }  // namespace
