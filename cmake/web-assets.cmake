@@ -1,7 +1,7 @@
 # Stages what the browser build packs into tamborly.data, run as a script at build time:
 #
 #   OUT/assets/pictures   the SVG pictures and their manifest, as they are
-#   OUT/assets/languages  the translation catalogues, as they are
+#   OUT/assets/languages  the translation catalogues, their texts only
 #   OUT/assets/sounds     the built effects and music, encoded again for a download
 #   OUT/assets/voices     the built voice lines, encoded again at telephone quality
 #   OUT/fonts             the game's display face, cut down to the characters its sources hold
@@ -78,9 +78,33 @@ function(_stage_pictures)
   set(changed ${changed} PARENT_SCOPE)
 endfunction()
 
+# The catalogues without what the game does not read in the page: the customers' lines (spoken
+# at build time) and the comments for translators, so the first download carries only texts.
 function(_stage_catalogues)
+  find_program(msggrep_program msggrep)
+  if(NOT msggrep_program)
+    message(FATAL_ERROR "web-assets.cmake: 'msggrep' missing (Debian package gettext)")
+  endif()
+  set(folder "${OUT}/assets/languages")
+  file(MAKE_DIRECTORY "${folder}")
   file(GLOB catalogues "${SOURCE_DIR}/assets/languages/*.po")
-  _stage_as_they_are(languages "${catalogues}")
+  set(staged)
+  foreach(catalogue IN LISTS catalogues)
+    get_filename_component(name "${catalogue}" NAME)
+    set(output "${folder}/${name}")
+    list(APPEND staged "${output}")
+    _is_stale("${output}" "${catalogue}" stale)
+    if(stale)
+      _run("${msggrep_program}" --invert-match --msgctxt "--regexp=^customer voice$" --no-wrap -o "${output}.part" "${catalogue}")
+      file(READ "${output}.part" text)
+      string(REGEX REPLACE "^#[^\n]*\n" "" text "${text}")
+      string(REGEX REPLACE "\n#[^\n]*" "" text "${text}")
+      file(WRITE "${output}" "${text}")
+      file(REMOVE "${output}.part")
+      set(changed TRUE)
+    endif()
+  endforeach()
+  _remove_strays("${folder}" "${staged}")
   set(changed ${changed} PARENT_SCOPE)
 endfunction()
 
