@@ -1,7 +1,10 @@
 // Translation catalogues as translators' tools write them: entries, contexts, plurals,
 // continued strings and escapes, fuzzy and obsolete entries left out, faults named by line;
-// plural rules of every shape gettext uses.
+// plural rules of every shape gettext uses; and phrases shown in the language in use, from the
+// game's own catalogues.
+#include "platform/catalogue.hpp"
 #include "platform/po_file.hpp"
+#include "support/error_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,36 @@ TEST(PluralRule, ChoosesTheFormOfEachLanguagesRule) {
         EXPECT_FALSE(PluralRule::parse(broken)) << broken;
     }
     EXPECT_EQ(PluralRule::parse("nplurals=2; plural=n*5;")->formFor(1), 0) << "a form out of range is the first";
+}
+
+// Each language's own words, its plural rule, arguments in the translation's order, a phrase
+// inside a phrase; a language without a catalogue leaves English, logged once.
+TEST(Phrase, IsShownInTheLanguageInUse) {
+    using platform::text::tr;
+    platform::text::resetLanguage();
+    EXPECT_EQ(tr("PAUSED").shown(), "PAUSED");
+    EXPECT_EQ(tr("{} more", "{} more", 3).shown(), "3 more");
+
+    ASSERT_TRUE(platform::text::useLanguage("de"));
+    EXPECT_EQ(tr("PAUSED").shown(), "PAUSE");
+    EXPECT_EQ(tr("PAUSED").english(), "PAUSED");
+    EXPECT_EQ(tr("BUY {}?").with(tr("FRIES")).shown(), "POMMES KAUFEN?") << "the name inside is German too";
+    EXPECT_EQ(tr("Cost most: the clock, {} still waiting", "Cost most: the clock, {} still waiting", 1).shown(), "Am meisten gekostet: die Zeit, 1 wartet noch");
+    EXPECT_EQ(tr("Cost most: the clock, {} still waiting", "Cost most: the clock, {} still waiting", 4).shown(), "Am meisten gekostet: die Zeit, 4 warten noch");
+
+    ASSERT_TRUE(platform::text::useLanguage("fr"));  // French takes the singular for 0 and 1
+    const auto walkedOut = [](int n) { return tr("Cost most: {} customer walked out", "Cost most: {} customers walked out", n).shown(); };
+    EXPECT_EQ(walkedOut(0), "Le plus coûteux : 0 client est parti");
+    EXPECT_EQ(walkedOut(2), "Le plus coûteux : 2 clients sont partis");
+    EXPECT_EQ(tr("Earned {1} of the {2} coins needed: {0} star", "Earned {1} of the {2} coins needed: {0} stars", 3).with(75).with(70).shown(),
+              "75 pièces sur les 70 demandées : 3 étoiles");
+    EXPECT_EQ(platform::text::verbatim("1:40").shown(), "1:40");
+
+    tamborly::testing::expectErrorLine("no catalogue for language 'xx'");
+    EXPECT_FALSE(platform::text::useLanguage("xx"));
+    EXPECT_EQ(platform::text::language(), "en") << "English, not the French before it";
+    EXPECT_EQ(tr("PAUSED").shown(), "PAUSED");
+    platform::text::resetLanguage();
 }
 
 }  // namespace
