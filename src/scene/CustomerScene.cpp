@@ -261,7 +261,7 @@ void goalPopup(SceneObject& driver, CustomerHandler& handler) {
     Label& coins = label(child(popup, "CoinsWord", {90, 0, 0}), 44, kGoalPanel + 1, ink);
     coins.show(platform::text::trIn("goal", "coins"));
     coins.alignment = platform::ui::TextAlignment::Left;
-    coins.boxWidth = 160;
+    coins.boxWidth = 150;
     coins.boxHeight = 60;
     Label& goal = label(child(popup, "GoalCoins", {20, 0, 0}), 64, kGoalPanel + 1, ink);
     handler.goalCoins = goal;

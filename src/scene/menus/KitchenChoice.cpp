@@ -54,7 +54,7 @@ void card(SceneObject& panel, KitchensPanel& kitchensPanel, const kitchens::Kitc
     sized(picture(child(root, "Picture", {0, 118, 0}), kitchen.background, d + 2), kPictureWidth, 720 * kLookScale);
     sized(picture(child(root, "Counter", {0, 118 - 5 * kLookScale, 0}), kitchen.counter, d + 3), kPictureWidth, 130 * kLookScale);
     SceneObject& lock = pictureChild(root, "Lock", {0, 118, 0}, "lock", d + 4);
-    boxed(label(root, "Name", {0, 40, 0}, tr(kitchen.name), 24, d + 1, kInk), kCardWidth - 20, 66);  // two lines where needed
+    boxed(label(root, "Name", {0, 40, 0}, tr(kitchen.name), 24, d + 1, kInk), kCardWidth - 20, 40);  // one line: the picture is above
 
     KitchensPanel::Card made;
     made.card = root;
