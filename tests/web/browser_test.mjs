@@ -370,9 +370,11 @@ async function languages(browser, base) {
   check(await language() === "de", "a first visit speaks the browser's language (de-DE)", await language());
 
   await page.waitForTimeout(3500);  // the splash gives way to the main menu
-  const canvas = await page.locator("#canvas").boundingBox();
-  const tapCanvas = async (x, y) => {  // canvas px from its centre, y up
-    await page.touchscreen.tap(canvas.x + canvas.width * (640 + x) / 1280, canvas.y + canvas.height * (360 - y) / 720);
+  const tapCanvas = async (x, y) => {  // game canvas px from its centre, y up; the 16:9 picture sits centred in the page's canvas
+    const canvas = await page.locator("#canvas").boundingBox();
+    const scale = Math.min(canvas.width / 1280, canvas.height / 720);
+    const left = canvas.x + (canvas.width - 1280 * scale) / 2, top = canvas.y + (canvas.height - 720 * scale) / 2;
+    await page.touchscreen.tap(left + (640 + x) * scale, top + (360 - y) * scale);
     await page.waitForTimeout(900);
   };
   await tapCanvas(420, 280);  // the main menu's options
