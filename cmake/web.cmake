@@ -22,6 +22,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${_tamborly_web_environment})
 add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Oz>)
 add_link_options($<$<NOT:$<CONFIG:Debug>>:-Oz>)
 
+# Optimised across the game's own files at the link, which drops code no call reaches and
+# inlines across them: about 20 KB less of the download, for a link twice as long.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-flto>)
+add_link_options($<$<NOT:$<CONFIG:Debug>>:-flto>)
+
 # Routines hand over by symmetric transfer, a tail call that only unoptimised code leaves to
 # the engine; optimised builds run without wasm tail calls, which older phone browsers lack.
 add_compile_options($<$<CONFIG:Debug>:-mtail-call>)
