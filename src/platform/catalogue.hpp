@@ -2,7 +2,7 @@
 // (assets/languages/<code>.po, gettext's format; English is the source and the fallback).
 //
 // In code a text is a Phrase: tr("PAUSED"), tr("LEVEL {}").with(level), or a plural,
-// tr("{} to serve", "{} to serve", count) (the count fills the first {}). A label shows one
+// tr("{} more", "{} more", count) (the count fills the first {}). A label shows one
 // with Label::show, which keeps it so that a change of language redraws it at once. "{}"
 // takes the next argument, "{0}" "{1}" a given one, so a translation can reorder them.
 // Numbers are arguments and keep their own form.
