@@ -506,10 +506,16 @@ void SettingsStore::Connection::check(int code) const {
 
 SettingsStore::SettingsStore(std::string path, KeyRules rules)
     : path_(std::move(path)), keepsNothing_(path_ == ":memory:"), rules_(std::move(rules)) {
+#ifdef __EMSCRIPTEN__
+    if (!keepsNothing_) web::setFolderWriter(this, {[this] { closeForTurn(); }, [this](bool pulled) { return commitInTurn(pulled); }});
+#endif
     if (!keepsNothing_) connect();
 }
 
 SettingsStore::~SettingsStore() {
+#ifdef __EMSCRIPTEN__
+    web::forgetFolderWriter(this);
+#endif
     checkpoint();
     if (!committed()) {
         log::error("settings store '{}': {} changed keys could not be saved before the store closed", path_,
@@ -588,6 +594,9 @@ void SettingsStore::deleteAll() {
 
 bool SettingsStore::save() {
     if (keepsNothing_ || !pending()) return true;
+#ifdef __EMSCRIPTEN__
+    if (inTurn_) return commit() == Outcome::Committed;  // its file is closed while the folder is read in
+#endif
     if (!connection_) {
         connect();
         return !pending();
@@ -632,22 +641,51 @@ const std::string& SettingsStore::path() const { return path_; }
 
 void SettingsStore::openReadOnlyForTests(bool readOnly) { openReadOnly = readOnly; }
 
-// In the browser the files are written out once the log is folded, never between the commit
-// and the fold: a write-out then would see the file unchanged and keep it as it was beside the
-// emptied log, so losing the commit.
+// Natively the changed keys go to the file at once. In the browser the file is this tab's copy
+// of the folder, which another tab may have written over since: the changes wait for the
+// folder's next turn (commitInTurn), which commits them onto the folder as storage holds it.
 SettingsStore::Outcome SettingsStore::commit(Fold fold) {
     lastCommitAt_ = now_;
-    const bool changes = pending();
-    const Outcome outcome = changes ? commitChanges() : Outcome::Committed;
+#ifdef __EMSCRIPTEN__
+    (void)fold;  // every turn folds the log into the file before the folder is written out
+    if (pending()) web::keepFolder();
+    return connection_ || inTurn_ ? Outcome::Committed : Outcome::Failed;
+#else
+    const Outcome outcome = pending() ? commitChanges() : Outcome::Committed;
     if (outcome != Outcome::Committed) return outcome;
     if (fold == Fold::Log) attempt([](Connection& connection) { connection.checkpoint(); });
-#ifdef __EMSCRIPTEN__
-    // The browser's files live in memory until written out; an open with nothing to commit
-    // writes nothing out.
-    if (changes || fold == Fold::Log) web::keepFolder();
-#endif
     return connection_ ? Outcome::Committed : Outcome::Failed;
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+// The file is closed before the folder is read in again: SQLite must not hold a file that is
+// replaced under it.
+void SettingsStore::closeForTurn() {
+    inTurn_ = connection_ != nullptr;
+    connection_.reset();
+}
+
+// The file as storage holds it now, opened again; the changes since the last turn joined to it
+// by each key's rule, the log folded in. True when there is something to write out.
+bool SettingsStore::commitInTurn(bool pulled) {
+    if (!std::exchange(inTurn_, false)) return false;
+    try {
+        connection_ = openUsable().connection;
+    } catch (const StoreError& error) {
+        reportFailure(error.what());
+        return false;
+    }
+    if (!connection_) {
+        reportFailure("the file is read-only");
+        return false;
+    }
+    if (!pulled || !pending()) return false;
+    if (commitChanges() != Outcome::Committed) return false;
+    attempt([](Connection& connection) { connection.checkpoint(); });
+    return connection_ != nullptr;
+}
+#endif
 
 // The changed keys, each joined to what the file holds now, in one transaction.
 SettingsStore::Outcome SettingsStore::commitChanges() {

@@ -12,6 +12,14 @@
 // this copy did not change keep what the other copy wrote. A file held by another writer is
 // waited for a little (a busy timeout), then retried each second; nothing is lost meanwhile.
 //
+// In the browser each tab holds its own copy of the kept folder in memory, written out whole,
+// so the file alone cannot merge tabs. There a commit is one turn of the folder (see
+// web_storage.hpp): under the browser's lock, one tab at a time, the store closes its file, the
+// folder is read in as storage holds it now, and the commit above runs on that file (re-read,
+// only this tab's changed keys joined by their rule, the log folded in) before the folder is
+// written out and the lock let go. save() there is true once the changes are handed to the
+// next turn; committed() only once a turn has written them.
+//
 // A damaged file (or one holding triggers or a write-ahead log of another database) is kept
 // aside and a fresh one started; a file that cannot be written leaves the game playing on in
 // memory while tick() retries each second. A file first read after play began (it was locked,
@@ -114,6 +122,11 @@ private:
     enum class Fold { Nothing, Log };  // whether a commit folds the log into the file after it
     Outcome commit(Fold fold = Fold::Nothing);
     Outcome commitChanges();
+#ifdef __EMSCRIPTEN__
+    void closeForTurn();
+    bool commitInTurn(bool pulled);
+    bool inTurn_ = false;  // the file is closed while the folder is read in from storage
+#endif
     void connect();
     Opened openFile() const;
     std::unique_ptr<Connection> openConnection() const;

@@ -15,6 +15,7 @@ import {
 } from "./phone.mjs";
 import { phoneInHand } from "./phone_in_hand.mjs";
 import { storageThatCannotBeRead } from "./store.mjs";
+import { twoTabsOnOneStorage } from "./tabs.mjs";
 
 const [buildDir, npmDir] = process.argv.slice(2);
 const outputDir = join(buildDir, "test-output");
@@ -406,6 +407,7 @@ try {
   await burgerByTouch(browser, base);
   await offline(browser, served);
   await storageThatCannotBeRead(browser, base, check);
+  await twoTabsOnOneStorage(browser, base, check);
   await slowPhone(browser, base);
   await portrait(browser, base);
   await phoneInHand(browser, base, check, outputDir);
