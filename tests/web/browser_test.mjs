@@ -10,8 +10,8 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import {
-  describeRun, framesAndWork, gameArea, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, pixelAt, serve,
-  storedText, throttledRun, waitForKeptProgress, waitInKitchen,
+  balanceAfterALevel, describeRun, framesAndWork, gameArea, kLandscape, kPortrait, kitchenSight, launch, loadGame, openPhone, pixelAt, serve,
+  storedText, tapGame, throttledRun, waitForKeptProgress, waitInKitchen,
 } from "./phone.mjs";
 import { phoneInHand } from "./phone_in_hand.mjs";
 import { storageThatCannotBeRead } from "./store.mjs";
@@ -259,22 +259,6 @@ async function installable(page, devtools, base) {
   check(icons.length >= 2 && icons.every(Boolean), "the manifest's icons load at the sizes it gives", `${icons.length} icons`);
 }
 
-// The stored balance once a level has paid into it: the bot may first spend it on upgrades,
-// so a rise above the lowest balance seen; null when none comes within `seconds`.
-async function balanceAfterALevel(page, seconds) {
-  let lowest = Infinity;
-  const deadline = Date.now() + seconds * 1000;
-  while (Date.now() < deadline) {
-    const balance = await storedText(page, "TotalPlayerCoins");
-    if (/^[0-9]+$/.test(balance)) {
-      if (Number(balance) > lowest) return balance;
-      lowest = Math.min(lowest, Number(balance));
-    }
-    await page.waitForTimeout(500);
-  }
-  return null;
-}
-
 // The first visit keeps the game; with the network gone it starts, the bot plays level 1 to
 // its end, and what it earned is still there after another offline start. A new build (a
 // changed worker) then takes over and deletes the old copy.
@@ -371,15 +355,8 @@ async function languages(browser, base) {
   check(await language() === "de", "a first visit speaks the browser's language (de-DE)", await language());
 
   await page.waitForTimeout(3500);  // the splash gives way to the main menu
-  const tapCanvas = async (x, y) => {  // game canvas px from its centre, y up; the 16:9 picture sits centred in the page's canvas
-    const canvas = await page.locator("#canvas").boundingBox();
-    const scale = Math.min(canvas.width / 1280, canvas.height / 720);
-    const left = canvas.x + (canvas.width - 1280 * scale) / 2, top = canvas.y + (canvas.height - 720 * scale) / 2;
-    await page.touchscreen.tap(left + (640 + x) * scale, top + (360 - y) * scale);
-    await page.waitForTimeout(900);
-  };
-  await tapCanvas(420, 280);  // the main menu's options
-  await tapCanvas(150, -110);  // the language button: German, then Indonesian
+  await tapGame(page, 420, 280);  // the main menu's options
+  await tapGame(page, 150, -110);  // the language button: German, then Indonesian
   check(await language() === "id", "the options' language button changes the language by touch", await language());
   await waitForKeptProgress(page);
 

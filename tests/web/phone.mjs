@@ -110,6 +110,29 @@ export async function pixelAt(page, x, y) {
   return { r, g, b };
 }
 
+// A further tab of the phone's browser, its console gathered as openPhone's is.
+export async function tabIn(context) {
+  const page = await context.newPage();
+  const errors = [];
+  const log = [];
+  page.on("console", (message) => {
+    log.push({ text: message.text(), at: Date.now() });
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  return { context, page, errors, log };
+}
+
+// A touch on a game canvas point (px from its centre, y up) of the 16:9 picture the page's
+// canvas holds, and a moment for the game to answer.
+export async function tapGame(page, x, y) {
+  const canvas = await page.locator("#canvas").boundingBox();
+  const scale = Math.min(canvas.width / 1280, canvas.height / 720);
+  const left = canvas.x + (canvas.width - 1280 * scale) / 2, top = canvas.y + (canvas.height - 720 * scale) / 2;
+  await page.touchscreen.tap(left + (640 + x) * scale, top + (360 - y) * scale);
+  await page.waitForTimeout(900);
+}
+
 // The game's figures, read through the functions its page exports.
 function exported(page, name, ...args) {
   return page.evaluate(([fn, values]) => Module.ccall(fn, "string", values.map(() => "string"), values), [name, args]);
@@ -117,6 +140,22 @@ function exported(page, name, ...args) {
 
 export function storedText(page, key) {
   return exported(page, "tamborly_stored_text", key);
+}
+
+// The stored balance once a level has paid into it: the bot may first spend it on upgrades,
+// so a rise above the lowest balance seen; null when none comes within `seconds`.
+export async function balanceAfterALevel(page, seconds) {
+  let lowest = Infinity;
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    const balance = await storedText(page, "TotalPlayerCoins");
+    if (/^[0-9]+$/.test(balance)) {
+      if (Number(balance) > lowest) return balance;
+      lowest = Math.min(lowest, Number(balance));
+    }
+    await page.waitForTimeout(500);
+  }
+  return null;
 }
 
 export async function kitchenSight(page) {

@@ -1,18 +1,5 @@
 // The page's store: storage that cannot be read at a visit is never written over by it.
-import { kLandscape, loadGame, openPhone, storedText, waitForKeptProgress } from "./phone.mjs";
-
-// A further tab of the phone's browser, its console gathered as openPhone's is.
-async function tabIn(context) {
-  const page = await context.newPage();
-  const errors = [];
-  const log = [];
-  page.on("console", (message) => {
-    log.push({ text: message.text(), at: Date.now() });
-    if (message.type() === "error") errors.push(message.text());
-  });
-  page.on("pageerror", (error) => errors.push(String(error)));
-  return { context, page, errors, log };
-}
+import { kLandscape, loadGame, openPhone, storedText, tabIn, waitForKeptProgress } from "./phone.mjs";
 
 async function storedOnceThere(page, key, seconds = 20) {
   const deadline = Date.now() + seconds * 1000;

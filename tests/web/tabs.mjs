@@ -1,18 +1,6 @@
 // Two tabs of one browser on one storage: what one tab wins survives a setting the other,
 // idle since before the win, changes afterwards.
-import { kLandscape, loadGame, openPhone, storedText, waitForKeptProgress } from "./phone.mjs";
-
-async function tabIn(context) {
-  const page = await context.newPage();
-  const errors = [];
-  const log = [];
-  page.on("console", (message) => {
-    log.push({ text: message.text(), at: Date.now() });
-    if (message.type() === "error") errors.push(message.text());
-  });
-  page.on("pageerror", (error) => errors.push(String(error)));
-  return { context, page, errors, log };
-}
+import { balanceAfterALevel, kLandscape, loadGame, openPhone, storedText, tabIn, tapGame, waitForKeptProgress } from "./phone.mjs";
 
 const written = (page) => page.evaluate(() => Module.keptFolder.written);
 const language = (page) => page.evaluate(() => Module.ccall("tamborly_language", "string", [], []));
@@ -23,30 +11,6 @@ async function writtenAfter(page, before, seconds = 10) {
     const kept = Module.keptFolder;
     return kept.written > count && !kept.busy && !kept.again;
   }, before, { timeout: seconds * 1000 }).then(() => true, () => false);
-}
-
-// A game canvas point (px from its centre, y up) touched in the 16:9 picture the page's canvas holds.
-async function tapCanvas(page, x, y) {
-  const canvas = await page.locator("#canvas").boundingBox();
-  const scale = Math.min(canvas.width / 1280, canvas.height / 720);
-  const left = canvas.x + (canvas.width - 1280 * scale) / 2, top = canvas.y + (canvas.height - 720 * scale) / 2;
-  await page.touchscreen.tap(left + (640 + x) * scale, top + (360 - y) * scale);
-  await page.waitForTimeout(900);
-}
-
-// The balance once the bot's level has paid into it (it may first spend on upgrades).
-async function balanceAfterALevel(page, seconds) {
-  let lowest = Infinity;
-  const deadline = Date.now() + seconds * 1000;
-  while (Date.now() < deadline) {
-    const balance = await storedText(page, "TotalPlayerCoins");
-    if (/^[0-9]+$/.test(balance)) {
-      if (Number(balance) > lowest) return balance;
-      lowest = Math.min(lowest, Number(balance));
-    }
-    await page.waitForTimeout(500);
-  }
-  return null;
 }
 
 export async function twoTabsOnOneStorage(browser, base, check) {
@@ -65,8 +29,8 @@ export async function twoTabsOnOneStorage(browser, base, check) {
   // The idle tab, on the main menu since before the level, changes its language in the options.
   const before = await written(idle.page);
   const spoken = await language(idle.page);
-  await tapCanvas(idle.page, 420, 280);
-  await tapCanvas(idle.page, 150, -110);
+  await tapGame(idle.page, 420, 280);
+  await tapGame(idle.page, 150, -110);
   const chosen = await language(idle.page);
   check(chosen !== spoken, "tabs: the idle tab's language changes by touch", `${spoken} then ${chosen}`);
   check(await writtenAfter(idle.page, before), "tabs: the idle tab writes its setting out");
