@@ -7,6 +7,7 @@
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/label.hpp"
+#include "support/contrast.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,7 @@ namespace {
 
 using platform::sdl::Rgba;
 
-double luminance(Rgba p) {
-    const auto channel = [](std::uint8_t c) {
-        const double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
-}
-
-double contrast(Rgba a, Rgba b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using tamborly::testing::contrast;
 
 // The text's colour (light or dark: the pixel that differs most) against the colour most of
 // the label's box shows (what lies behind it).

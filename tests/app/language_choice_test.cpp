@@ -110,7 +110,7 @@ std::string bytesOf(const std::filesystem::path& file) {
 // Level 2's customers announce their orders as they arrive: every voice clip heard is the
 // language's own, spoken anew (not the English file), and the English run hears English.
 TEST_F(LanguageChoice, ALevelsOrdersAreHeardInTheLanguageInUse) {
-    for (const auto& [language, folder] : {std::pair{"es", "voices/es/"}, std::pair{"de", "voices/de/"}, std::pair{"en", "voices/"}}) {
+    for (const auto& [language, voices] : {std::pair{"es", "voices/es/"}, std::pair{"de", "voices/de/"}, std::pair{"en", "voices/"}}) {
         auto game = start(language, 2);
         std::set<std::string> heard;
         const double end = game->engine().time().unscaledTime + 40;
@@ -125,8 +125,8 @@ TEST_F(LanguageChoice, ALevelsOrdersAreHeardInTheLanguageInUse) {
         const bool anOrder = std::any_of(heard.begin(), heard.end(), [](const std::string& clip) { return clip.find("OrderSound") != std::string::npos; });
         EXPECT_TRUE(anOrder) << language << ": no order was announced";
         for (const std::string& clip : heard) {
-            EXPECT_EQ(clip.rfind(folder, 0), 0u) << language << ": " << clip;
-            const std::string rest = clip.substr(std::string_view(folder).size());
+            EXPECT_EQ(clip.rfind(voices, 0), 0u) << language << ": " << clip;
+            const std::string rest = clip.substr(std::string_view(voices).size());
             EXPECT_EQ(rest.find('/'), std::string::npos) << language << ": " << clip << " is another language's";
             if (std::string_view(language) == "en") continue;
             const std::string english = "voices/" + rest;

@@ -140,7 +140,9 @@ protected:
                 if (phrase.fromCatalogue()) {
                     const std::pair<std::string, std::string> key{phrase.context(), phrase.id()};
                     EXPECT_TRUE(english.count(key)) << where << " is not in the English catalogue";
-                    if (GetParam() != "en") EXPECT_TRUE(translated.count(key)) << where << " has no translation";
+                    if (GetParam() != "en") {
+                        EXPECT_TRUE(translated.count(key)) << where << " has no translation";
+                    }
                 }
                 EXPECT_TRUE(label->boxWidth > 0) << where << " has no box to fit in";
             }
@@ -295,6 +297,6 @@ TEST_P(PanelPicturesTest, EveryLessonFitsItsCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelPicturesTest, ::testing::Values("en", "es", "pt_BR", "fr", "de", "id"),
-                         [](const ::testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<std::string_view>& language) { return std::string(language.param); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/settings_store.hpp"
 #include "state/Kitchens.hpp"
 #include "state/StoredKeys.hpp"
+#include "support/contrast.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,7 @@ namespace {
 using platform::SceneObject;
 using platform::sdl::Rgba;
 
-double luminance(Rgba p) {
-    const auto channel = [](std::uint8_t c) {
-        const double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
-}
-
-double contrast(Rgba a, Rgba b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using tamborly::testing::contrast;
 
 int distance(Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 

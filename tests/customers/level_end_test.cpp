@@ -157,7 +157,9 @@ TEST_F(LevelEndTest, EachPileLiesInFrontOfItsSlotAndItsCoinFliesFromThere) {
     for (; flying && flying->activeInHierarchy() && !flying->isBeingDestroyed() && restingFrames < 600; ++restingFrames) {
         for (const auto* place : {&driver.earnedCoins, &driver.earnedCoins1, &driver.earnedCoins2}) {
             const SceneObject& digit = (*place)->object();
-            if (digit.activeInHierarchy()) EXPECT_FALSE(overlaps(box(*flying), box(digit))) << "the resting coin covers a digit";
+            if (digit.activeInHierarchy()) {
+                EXPECT_FALSE(overlaps(box(*flying), box(digit))) << "the resting coin covers a digit";
+            }
         }
         step();
     }

@@ -47,7 +47,9 @@ TEST_F(OrdersTest, DishesArriveOneByOneAFewLevelsApart) {
     std::vector<int> newAt{1, from.fries, from.hotDog, from.salad, from.tomato, from.ketchup};
     std::sort(newAt.begin(), newAt.end());
     for (std::size_t i = 1; i < newAt.size(); ++i) {
-        if (i > 1) EXPECT_GE(newAt[i] - newAt[i - 1], 2) << "a dish at level " << newAt[i] << " comes on the heels of the last";
+        if (i > 1) {
+            EXPECT_GE(newAt[i] - newAt[i - 1], 2) << "a dish at level " << newAt[i] << " comes on the heels of the last";
+        }
         EXPECT_LE(newAt[i] - newAt[i - 1], 4) << "nothing new between levels " << newAt[i - 1] << " and " << newAt[i];
     }
     EXPECT_GT(newAt.back() + 4, 15) << "something new at least every 4 levels through level 15";
