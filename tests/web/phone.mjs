@@ -63,15 +63,7 @@ export function launch(npmDir) {
 // and page errors gathered.
 export async function openPhone(browser, viewport = kLandscape, ratio = 2) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
-  const page = await context.newPage();
-  const errors = [];
-  const log = [];
-  page.on("console", (message) => {
-    log.push({ text: message.text(), at: Date.now() });
-    if (message.type() === "error") errors.push(message.text());
-  });
-  page.on("pageerror", (error) => errors.push(String(error)));
-  return { context, page, errors, log };
+  return tabIn(context);
 }
 
 // Loads the page and waits for the game's first frame; milliseconds from the request to it.
@@ -110,7 +102,7 @@ export async function pixelAt(page, x, y) {
   return { r, g, b };
 }
 
-// A further tab of the phone's browser, its console gathered as openPhone's is.
+// A tab of the phone's browser, its console errors and page errors gathered.
 export async function tabIn(context) {
   const page = await context.newPage();
   const errors = [];
