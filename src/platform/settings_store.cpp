@@ -4,6 +4,7 @@
 #include "platform/settings_store.hpp"
 
 #include "platform/log.hpp"
+#include "platform/store_stamp.hpp"
 #ifdef __EMSCRIPTEN__
 #include "platform/web_storage.hpp"
 #endif
@@ -21,6 +22,7 @@
 #include <utility>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -38,7 +40,9 @@ constexpr double kCommitInterval = 1.0;  // unscaled seconds between commits, an
 // How long a commit waits for another writer (another copy of the game, a tool) before it
 // leaves its changes pending for the next second: a frame may stall this long, no more.
 constexpr int kBusyTimeoutMilliseconds = 100;
+#ifndef __EMSCRIPTEN__
 constexpr auto kBusyRetryPause = std::chrono::milliseconds(50);  // between the exit's retries
+#endif
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
@@ -136,6 +140,25 @@ void moveAside(const std::string& file, const std::string& aside) {
     }
 }
 
+// A log beside a stamped file whose page 1 carries another stamp was written for another
+// database: SQLite would apply it to this one. It is renamed beside the file, which keeps its own
+// progress. A file without a stamp, or a log without a page 1, proves nothing and opens as ever.
+void setAsideStrayLog(const std::string& file) {
+    const std::uint32_t ours = storestamp::ofFile(file);
+    if (ours == 0) return;
+    const std::string log = file + "-wal";
+    const auto theirs = storestamp::ofLog(log);
+    if (!theirs || *theirs == ours) return;
+    const std::string aside = freeAsideName(log, "stray");
+    if (std::rename(log.c_str(), aside.c_str()) != 0) {
+        const int error = errno;
+        throw systemError(error, "cannot move the write-ahead log of another database aside");
+    }
+    log::error("settings store '{}': its write-ahead log was written for another database (stamp {:08x}, the file's {:08x}); "
+               "kept aside as '{}', the file's own progress kept",
+               file, *theirs, ours, aside);
+}
+
 // "file:" URI of a path that SQLite reads as never changing: no locks, no shared memory.
 std::string immutableUri(const std::string& path) {
     std::string uri = "file:";
@@ -201,6 +224,8 @@ public:
     void beginImmediate();
     void put(std::string_view key, const Value& value);
     void deleteAll() { run(deleteAll_.get()); }
+    // Writes the file's stamp again, so that this commit's frames in the log carry page 1.
+    void stampIdentity() { run(stampIdentity_.get()); }
     void commit();
     void rollbackIfOpen();
     void checkpoint();
@@ -216,6 +241,7 @@ private:
     void rewriteTyped(const Values& values);
     void keepCopyIfRowsCannotMove();
     void prepareStatements();
+    std::string identityStatement();
 
     Statement prepare(const char* sql);
     Statement firstRow(const char* sql);
@@ -231,6 +257,7 @@ private:
     Statement rollback_;
     Statement put_;
     Statement deleteAll_;
+    Statement stampIdentity_;
 };
 
 // What opening a file gave: its values, and a connection when the file can be written.
@@ -325,6 +352,14 @@ void SettingsStore::Connection::makeReady(const Values& values) {
     if (form_ == Form::Typed) rewriteTyped(values);
     form_ = Form::Own;
     prepareStatements();
+    stampIdentity_ = prepare(identityStatement().c_str());
+}
+
+// A file keeps its stamp for life; one without (new, or from before stamps) is given one.
+std::string SettingsStore::Connection::identityStatement() {
+    auto stamp = static_cast<std::uint32_t>(sqlite3_column_int(firstRow("PRAGMA application_id").get(), 0));
+    if (stamp == 0) stamp = storestamp::fresh();
+    return "PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(stamp));
 }
 
 void SettingsStore::Connection::createTable() {
@@ -604,19 +639,19 @@ bool SettingsStore::save() {
     return commit() == Outcome::Committed;
 }
 
+#ifdef __EMSCRIPTEN__
+bool SettingsStore::saveWaiting(double) { return save(); }  // the page never blocks; its next frame retries
+#else
 bool SettingsStore::saveWaiting(double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!save()) {
-#ifdef __EMSCRIPTEN__
-        return false;  // the page never blocks; its next frame retries
-#else
         if (!connection_ && fileRead_) return false;  // cannot be written: waiting will not help
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(kBusyRetryPause);
-#endif
     }
     return true;
 }
+#endif
 
 bool SettingsStore::committed() const { return keepsNothing_ || !pending(); }
 
@@ -691,6 +726,7 @@ bool SettingsStore::commitInTurn(bool pulled) {
 SettingsStore::Outcome SettingsStore::commitChanges() {
     try {
         connection_->beginImmediate();
+        connection_->stampIdentity();
         if (wipePending_) connection_->deleteAll();
         const Opened now = connection_->load(rules_);
         for (const std::string& key : changed_) {
@@ -746,6 +782,7 @@ void SettingsStore::connect() {
 SettingsStore::Opened SettingsStore::openFile() const {
     createFolders(path_);
     if (!openReadOnly) createFileIfMissing(path_);
+    setAsideStrayLog(path_);
     auto connection = openConnection();
     Opened opened = connection->load(rules_);
     if (!connection->writable()) return opened;

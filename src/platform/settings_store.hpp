@@ -20,8 +20,15 @@
 // written out and the lock let go. save() there is true once the changes are handed to the
 // next turn; committed() only once a turn has written them.
 //
-// A damaged file (or one holding triggers or a write-ahead log of another database) is kept
-// aside and a fresh one started; a file that cannot be written leaves the game playing on in
+// Each file carries a stamp, a random number in its header's application id, given at its first
+// commit and written again in every commit, so that page 1 is in every commit of its log. A
+// write-ahead log names no database; one left beside the file by another database would be
+// applied to it. A log whose last committed page 1 carries another stamp than the file's is
+// therefore set aside (renamed beside it, logged) and the file's own progress kept. A file
+// without a stamp (from a build before stamps) or a log without a page 1 proves nothing and is
+// opened as ever, as is the file's own log after a crash, which holds committed progress.
+//
+// A damaged file (or one holding triggers) is kept aside and a fresh one started; a file that cannot be written leaves the game playing on in
 // memory while tick() retries each second. A file first read after play began (it was locked,
 // or its folder could not be made) keeps what it holds: the run's first value of a key is taken
 // for a default, play since joins the file's value by the key's rule, and whoever read a value

@@ -29,10 +29,12 @@ void appendSplit(std::vector<std::string>& out, std::string_view list, char sepa
     }
 }
 
+#ifndef __EMSCRIPTEN__
 std::string_view variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
 }
+#endif
 
 }  // namespace
 

@@ -802,3 +802,67 @@ TEST_F(SettingsStoreTest, RowsWithoutAValueAreKeptInACopyOfTheTypedFile) {
     EXPECT_EQ(copy.text("SELECT count(*) FROM prefs WHERE key = 'note' AND value IS NULL"), "1");
     EXPECT_EQ(OtherConnection(file()).stored("xp"), "integer:4");
 }
+
+// A log names no database: one left beside the file by another database would replace its
+// progress, so it is set aside; the file's own log after a crash holds committed progress and is
+// applied, stamped or not.
+TEST_F(SettingsStoreTest, OnlyALogProvenAnotherDatabasesIsSetAside) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> makeFile;  // the progress file and what lies beside it
+        int coins;                                      // what the store then reads
+        bool setAside;
+    };
+    const auto stampedWithCoins = [](const fs::path& file) { SettingsStore(file.string()).setInt("coins", 100); };
+    const auto logOf = [](const fs::path& other, const fs::path& file) { fs::copy_file(other.string() + "-wal", file.string() + "-wal"); };
+    const std::vector<Case> cases = {
+        {"another game file's crash log", [&](const fs::path& file) {
+             stampedWithCoins(file);
+             const fs::path other = file.string() + ".other";
+             writeSaveAndGetKilled(other, [](SettingsStore& store) { store.setInt("coins", 7); });
+             logOf(other, file);
+         }, 100, true},
+        {"another program's log", [&](const fs::path& file) {
+             stampedWithCoins(file);
+             const fs::path other = file.string() + ".tool";
+             std::ofstream{other};
+             OtherConnection tool(other);
+             tool.execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL); INSERT INTO prefs VALUES ('coins', 3)");
+             logOf(other, file);  // while the tool holds it open, its log not yet folded in
+         }, 100, true},
+        {"its own crash log", [&](const fs::path& file) {
+             stampedWithCoins(file);
+             writeSaveAndGetKilled(file, [](SettingsStore& store) { store.setInt("coins", 9); });
+         }, 9, false},
+        {"its own crash log over a file from before stamps", [](const fs::path& file) {
+             {
+                 std::ofstream{file};
+                 OtherConnection(file).execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL); PRAGMA user_version = 1;"
+                                               "PRAGMA journal_mode = WAL; INSERT INTO prefs VALUES ('coins', 5)");
+             }
+             ASSERT_EQ(OtherConnection(file).text("PRAGMA application_id"), "0");
+             writeSaveAndGetKilled(file, [](SettingsStore& store) { store.setInt("coins", 9); });
+         }, 9, false},
+    };
+    tamborly::testing::expectErrorLine("written for another database");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLog();
+        const fs::path path = file(std::to_string(&c - cases.data()) + ".db");
+        c.makeFile(path);
+        ASSERT_TRUE(fs::exists(path.string() + "-wal"));
+        const std::string log = contentOf(path.string() + "-wal");
+        EXPECT_EQ(SettingsStore(path.string()).getInt("coins"), c.coins);
+        EXPECT_EQ(SettingsStore(path.string()).getInt("coins"), c.coins) << "and again";
+        std::vector<fs::path> strays;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            if (entry.path().filename().string().starts_with(path.filename().string() + "-wal.stray-")) strays.push_back(entry.path());
+        }
+        EXPECT_EQ(strays.size(), c.setAside ? 1u : 0u);
+        if (c.setAside && !strays.empty()) {
+            EXPECT_EQ(contentOf(strays[0]), log) << "kept byte for byte";
+        }
+        EXPECT_EQ(errorsLogged().size(), c.setAside ? 1u : 0u) << "logged once";
+    }
+}
