@@ -47,15 +47,28 @@ void LevelCompletePanel::onCreate() {
              manager->customersLeftWaiting});
     creditOnce(manager->coinsEarned + manager->tipsEarned);
     showStars(manager->starsCount);
-    // A level's progress on disk at its end, the store's log emptied. Said saved only once the
-    // file holds it; a held or unwritable file is retried each second, and says when it lands.
-    const char* outcome = manager->levelWin ? "won" : "lost";
-    if (engine().store().checkpoint()) {
-        platform::log::info("level {} {}; progress saved", manager->currentLevel, outcome);
-    } else {
-        platform::log::warning("level {} {}; progress not saved yet, kept in memory and retried each second",
-                               manager->currentLevel, outcome);
+    saveProgress(manager->currentLevel, manager->levelWin);
+}
+
+// A level's progress on disk at its end, the store's log emptied. Said saved only once the
+// file holds it; a held or unwritable file is retried each second by the store, and the line
+// changes once, when a retry lands.
+void LevelCompletePanel::saveProgress(int level, bool won) {
+    const char* outcome = won ? "won" : "lost";
+    awaitingSave_ = !engine().store().checkpoint();
+    if (!awaitingSave_) {
+        show(saveLabel, platform::text::Phrase());
+        platform::log::info("level {} {}; progress saved", level, outcome);
+        return;
     }
+    show(saveLabel, platform::text::tr("Your progress is not saved yet; trying again"));
+    platform::log::warning("level {} {}; progress not saved yet, kept in memory and retried each second", level, outcome);
+}
+
+void LevelCompletePanel::update() {
+    if (!awaitingSave_ || !engine().store().committed()) return;
+    awaitingSave_ = false;
+    show(saveLabel, platform::text::tr("Your progress is saved."));
 }
 
 void LevelCompletePanel::showResult(bool won, int level) {

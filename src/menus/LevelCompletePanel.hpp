@@ -3,6 +3,8 @@
 // level's coins and tips added to the stored balance (won or lost). Two lines say why: what
 // was needed against what was earned, and what cost the level most. Its buttons lead to the
 // main menu, a restart, or the level grid, after an interstitial advert asked for on the way.
+// A level end whose progress the store could not commit says so in one line, which turns to
+// saved once a retry lands.
 #pragma once
 
 #include "navigation/BasePanel.hpp"
@@ -26,6 +28,7 @@ public:
     platform::Ref<platform::ui::Label> leftWaitingLabel;  // customers still waiting at the end: no penalty
     platform::Ref<platform::ui::Label> verdictLabel;      // needed against earned
     platform::Ref<platform::ui::Label> costLabel;         // what cost the level most
+    platform::Ref<platform::ui::Label> saveLabel;         // empty while the progress is saved
     std::vector<platform::Ref<platform::SceneObject>> stars;  // left to right, each a widget
     std::string emptyStar;  // the star places show it from the scene
     std::vector<std::string> filledStar;  // per star place
@@ -58,12 +61,14 @@ public:
 
 protected:
     void onCreate() override;
+    void update() override;
 
 private:
     void showResult(bool won, int level);
     void showNumbers(int coins, int tips, int served, int lost);
     void showWhy(const Outcome& outcome);
     void creditOnce(int earned);
+    void saveProgress(int level, bool won);
     void showStars(int count);
     void leaveAfterAdvert(void (LevelCompletePanel::*wayOut)());
     void toMainMenu();
@@ -71,6 +76,7 @@ private:
     void toGrid();
 
     bool leaving_ = false;  // a way out was chosen; the advert may still be showing
+    bool awaitingSave_ = false;  // the line says the progress is not saved yet
 };
 
 }  // namespace tamborly

@@ -25,8 +25,12 @@
 #include "support/screen_checks.hpp"
 
 #include "state/StoredKeys.hpp"
+#include "menus/LevelCompletePanel.hpp"
+#include "platform/settings_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -268,6 +272,42 @@ TEST_P(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
     tap("LevelCompletePanel", "RestartButton");
     seconds(6);
     picture("level-relaxed");
+}
+
+// A level end whose progress the store cannot write yet (another program holds the file) says so
+// on the results, and the line fits and is translated in every language.
+TEST_P(PanelPicturesTest, TheResultsSayWhenTheProgressIsNotSavedYet) {
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(game.start());
+    std::string storeFolder = ::testing::TempDir() + "panel_pictures_store.XXXXXX";
+    ASSERT_NE(::mkdtemp(storeFolder.data()), nullptr);
+    const std::string file = storeFolder + "/progress.db";
+    engine().setStore(std::make_unique<platform::SettingsStore>(file, tamborly::keys::storeRules()));
+    seconds(3);
+    tap("MainMenuPanel", "PlayButton");
+    tap("SelectionScreen", "GridButton");
+    tamborly::bot::AutoPlayer bot(7);
+    const auto* manager = tamborly::GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    for (double end = engine().time().unscaledTime + 300; !manager->gameOver && engine().time().unscaledTime < end;) {
+        bot.play(engine());
+        game.frame();
+    }
+    sqlite3* holder = nullptr;  // takes the file's write lock between the level's end and its results
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (double end = engine().time().unscaledTime + 30; !shows(tamborly::GameState::LevelComplete) && engine().time().unscaledTime < end;) game.frame();
+    ASSERT_TRUE(shows(tamborly::GameState::LevelComplete));
+    seconds(2.5);
+    const auto* results = engine().findComponent<tamborly::LevelCompletePanel>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->saveLabel->text, platform::text::tr("Your progress is not saved yet; trying again").shown());
+    picture("results-not-saved");
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    seconds(1.5);
+    EXPECT_EQ(results->saveLabel->text, platform::text::tr("Your progress is saved.").shown());
+    std::filesystem::remove_all(storeFolder);
 }
 
 // The lessons' words, each step's, in the caption as it is on screen (the bot's level shows

@@ -1,5 +1,6 @@
 // The tamborly program as a player or a script runs it: flags, exit status, the store file.
 #include "program_run.hpp"
+#include "support/small_filesystem.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,31 @@ TEST_F(ProgramTest, ProgressSurvivesARunAndResetForgetsIt) {
     EXPECT_EQ(prefs(store).at("TotalPlayerCoins"), "777|text");
     ASSERT_EQ(tamborly("--headless --seconds 3 --reset-progress" + storeFlag).status, 0);
     EXPECT_EQ(prefs(store).at("TotalPlayerCoins"), "500|text");
+}
+
+// --reset-progress on a file that cannot be written (a read-only filesystem, or under root's
+// reach only a write-protected file) says it could not, fails, and leaves the file as it was.
+TEST_F(ProgramTest, ResetProgressOfAFileThatCannotBeWrittenSaysSoAndFails) {
+    mounts::SmallFilesystem card(dir / "card");
+    const auto store = (card.mounted() ? dir / "card" : dir) / "progress.db";
+    const std::string storeFlag = " --store '" + store.string() + "'";
+    ASSERT_EQ(tamborly("--headless --seconds 2" + storeFlag).status, 0);
+    const auto content = [&] {
+        std::ifstream in(store, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = content();
+    ASSERT_FALSE(before.empty());
+    if (card.mounted()) {
+        ASSERT_TRUE(card.makeReadOnly());
+    } else {
+        std::filesystem::permissions(store, std::filesystem::perms::owner_read);
+    }
+    const ProgramRun reset = tamborly("--headless --seconds 1 --reset-progress" + storeFlag);
+    EXPECT_EQ(reset.status, 1) << reset.output;
+    EXPECT_EQ(reset.output.find("progress reset"), std::string::npos) << reset.output;
+    EXPECT_NE(reset.output.find("could not be reset"), std::string::npos) << reset.output;
+    EXPECT_EQ(content(), before);
 }
 
 TEST_F(ProgramTest, BadFlagsExitWithStatusTwoAndOneLine) {

@@ -2,12 +2,12 @@
 // checked from the outside through a second SQLite connection, as any SQLite tool sees them.
 #include "platform/settings_store.hpp"
 #include "support/error_lines.hpp"
+#include "support/small_filesystem.hpp"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +117,13 @@ protected:
     }
 
     void clearLog() { logLines_.str(""); }
+
+    std::size_t timesLogged(const std::string& text) const {
+        std::size_t times = 0;
+        std::istringstream lines(logLines_.str());
+        for (std::string line; std::getline(lines, line);) times += line.find(text) != std::string::npos ? 1 : 0;
+        return times;
+    }
 
     // Files kept aside next to `store`, without their -wal and -shm.
     std::set<fs::path> keptAside(const fs::path& store) const {
@@ -560,35 +567,13 @@ TEST_F(SettingsStoreTest, FileOpenedLateKeepsItsProgressAndGainsThePlaySinceStar
     }
 }
 
-// A folder of its own on a small filesystem that can be made read-only (root only).
-class ReadOnlyMount {
-public:
-    explicit ReadOnlyMount(const fs::path& folder) : folder_(folder) {
-        fs::create_directories(folder_);
-        mounted_ = ::mount("tamborly-test", folder_.c_str(), "tmpfs", 0, "size=4m,mode=0700") == 0;
-    }
-    ~ReadOnlyMount() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    ReadOnlyMount(const ReadOnlyMount&) = delete;
-    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
-
 // With no write-ahead log beside it the file is read as unchanging; a log left by a killed
 // run holds commits that must be read too.
 TEST_F(SettingsStoreTest, StoreOnAReadOnlyFilesystemIsReadAndPlayedInMemory) {
     for (const bool killedRun : {false, true}) {
         SCOPED_TRACE(killedRun ? "with the log of a killed run" : "closed cleanly");
         clearLog();
-        ReadOnlyMount mount(folder_ / (killedRun ? "killed" : "clean"));
+        mounts::SmallFilesystem mount(folder_ / (killedRun ? "killed" : "clean"));
         if (!mount.mounted()) GTEST_SKIP() << "mounting a filesystem needs root";
         const fs::path path = folder_ / (killedRun ? "killed" : "clean") / "progress.db";
         {
@@ -865,4 +850,37 @@ TEST_F(SettingsStoreTest, OnlyALogProvenAnotherDatabasesIsSetAside) {
         }
         EXPECT_EQ(errorsLogged().size(), c.setAside ? 1u : 0u) << "logged once";
     }
+}
+
+// A disk that fills mid-run: the commit that does not fit is reported once and retried each
+// second without another word, never said saved; once there is room it lands and says so.
+TEST_F(SettingsStoreTest, ADiskThatFillsMidRunIsReportedOnceAndNeverSaidSaved) {
+    tamborly::testing::expectErrorLine("cannot be written");
+    mounts::SmallFilesystem disk(folder_ / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a filesystem needs root";
+    const fs::path path = folder_ / "disk" / "progress.db";
+    SettingsStore store(path.string());
+    store.setInt("xp", 1);
+    ASSERT_TRUE(store.save());
+    const fs::path filler = folder_ / "disk" / "filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(4096, 'x');
+        while (out.write(block.data(), block.size()).flush()) {
+        }
+    }
+    clearLog();
+    store.setInt("xp", 2);
+    store.setString("note", std::string(9000, 'n'));  // pages the log has no room for
+    EXPECT_FALSE(store.save());
+    for (int frame = 1; frame <= 5 * 60; ++frame) store.tick(frame / 60.0);
+    EXPECT_FALSE(store.committed());
+    EXPECT_EQ(errorsLogged().size(), 1u) << "once, not at each retry: " << testing::PrintToString(errorsLogged());
+    EXPECT_EQ(timesLogged("progress saved"), 0u);
+
+    fs::remove(filler);
+    for (int frame = 5 * 60 + 1; frame <= 7 * 60; ++frame) store.tick(frame / 60.0);
+    EXPECT_TRUE(store.committed());
+    EXPECT_EQ(timesLogged("written again; progress saved"), 1u);
+    EXPECT_EQ(OtherConnection(path).stored("xp"), "integer:2");
 }

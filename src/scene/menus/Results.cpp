@@ -95,11 +95,12 @@ void buildLevelComplete(SceneObject& panel) {
     for (const Row& row : rows) {
         boxed(label(panel, row.title, {-300, y, 0}, tr(row.title), 28, d + 3, kInk, TextAlignment::Left), 430, 34);
         results.*row.field = boxed(label(panel, std::string(row.title) + " value", {300, y, 0}, verbatim("0"), 30, d + 3, kInk, TextAlignment::Right), 150, 38);
-        y -= 34;
+        y -= 31;
     }
-    // Why: the goal against the coins, and what cost most.
+    // Why: the goal against the coins, and what cost most; then whether the progress is saved.
     results.verdictLabel = boxed(label(panel, "Verdict", {0, y - 8, 0}, {}, 26, d + 3, parts::kDeepInk), 720, 34);
     results.costLabel = boxed(label(panel, "Cost", {0, y - 40, 0}, {}, 26, d + 3, parts::kDeepInk), 720, 34);
+    results.saveLabel = boxed(label(panel, "Save", {0, y - 72, 0}, {}, 26, d + 3, parts::kDeepInk), 720, 34);
 
     button(panel, "MainMenuButton", {-170, -275, 0}, "button_home", d + 5, to(panel, "onClickMainMenuButton"), 0.9f);
     button(panel, "RestartButton", {0, -275, 0}, "button_restart", d + 5, to(panel, "onClickRestartButton"), 0.9f);
