@@ -131,9 +131,14 @@ void MainMenuPanel::OnClickOptions(platform::SceneObject& obj) {
     if (auto* popup = optionsPopup.get()) popup->setActive(true);
 }
 
+// The question says whether the progress is in the file now: a quit keeps only what is.
 void MainMenuPanel::OnClickQuit(platform::SceneObject& obj) {
     obj.localScale = {1, 1, 1};
     inGameButtonSound();
+    using platform::text::tr;
+    if (auto* message = quitMessage.get()) {
+        message->show(engine().store().save() ? tr("Your progress is saved.") : tr("Your progress is not saved yet; trying again"));
+    }
     if (auto* popup = quitPopup.get()) popup->setActive(true);
 }
 

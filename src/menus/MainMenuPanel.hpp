@@ -28,6 +28,7 @@ public:
     platform::Ref<platform::SceneObject> optionsPopup;  // an options popup of its own, hidden
     platform::Ref<platform::SceneObject> quitButton;    // hidden where the program cannot quit
     platform::Ref<platform::SceneObject> quitPopup;     // the QUIT? question, hidden
+    platform::Ref<platform::ui::Label> quitMessage;     // under the question: whether the progress is saved
     bool isAlreadyIn = false;
 
     static constexpr float hoverInDelay = 1;  // seconds after creation

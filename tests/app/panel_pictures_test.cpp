@@ -275,7 +275,8 @@ TEST_P(PanelPicturesTest, EveryScreenIsReachedByTapsAndDrawn) {
 }
 
 // A level end whose progress the store cannot write yet (another program holds the file) says so
-// on the results, and the line fits and is translated in every language.
+// on the results, and so does the quit question asked meanwhile; both fit and are translated in
+// every language.
 TEST_P(PanelPicturesTest, TheResultsSayWhenTheProgressIsNotSavedYet) {
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(game.start());
@@ -303,10 +304,16 @@ TEST_P(PanelPicturesTest, TheResultsSayWhenTheProgressIsNotSavedYet) {
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->saveLabel->text, platform::text::tr("Your progress is not saved yet; trying again").shown());
     picture("results-not-saved");
+    tap("LevelCompletePanel", "MainMenuButton");
+    seconds(1);
+    tap("MainMenuPanel", "QuitButton");
+    picture("quit-not-saved");
+    tap("QuitPopup", "StayButton");
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     seconds(1.5);
-    EXPECT_EQ(results->saveLabel->text, platform::text::tr("Your progress is saved.").shown());
+    tap("MainMenuPanel", "QuitButton");
+    picture("quit");
     std::filesystem::remove_all(storeFolder);
 }
 

@@ -4,15 +4,11 @@
 #include "audio/SoundManager.hpp"
 #include "menus/LevelCompletePanel.hpp"
 #include "menus/SelectionScreen.hpp"
+#include "held_store.hpp"
 #include "menus_fixture.hpp"
 #include "state/StoredKeys.hpp"
 
-#include <sqlite3.h>
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
@@ -215,15 +211,10 @@ TEST_F(LevelCompleteTest, OneWayOutPerResults) {
 // line, which stays as it is while the store retries each second and turns to saved once a retry
 // lands; a level end saved at once says nothing.
 TEST_F(LevelCompleteTest, ProgressNotSavedYetIsSaidInOneLineUntilItLands) {
-    std::string folder = ::testing::TempDir() + "level_complete_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::string file = folder + "/progress.db";
-    engine.setStore(std::make_unique<platform::SettingsStore>(file, keys::storeRules()));
+    tamborly::testing::HeldStore file(engine);
     EXPECT_EQ(endLevel({3, true, 70, 15, 9, 1, 3}).saveLabel->text, "");
 
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    file.hold();
     LevelCompletePanel& results = endLevel({4, true, 90, 10, 12, 1, 2});
     EXPECT_EQ(results.saveLabel->text, "Your progress is not saved yet; trying again");
     step(200);  // retried each second meanwhile
@@ -231,19 +222,10 @@ TEST_F(LevelCompleteTest, ProgressNotSavedYetIsSaidInOneLineUntilItLands) {
     EXPECT_EQ(log.count("progress not saved yet"), 1u);
     EXPECT_EQ(log.count("progress saved"), 1u) << "level 3's only";
 
-    ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    file.release();
     step(70);
     EXPECT_EQ(results.saveLabel->text, "Your progress is saved.");
-    sqlite3_stmt* unlocked = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(holder, "SELECT value FROM prefs WHERE key = ?1", -1, &unlocked, nullptr), SQLITE_OK);
-    const std::string key = keys::LevelLockStatus(4);
-    sqlite3_bind_text(unlocked, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    ASSERT_EQ(sqlite3_step(unlocked), SQLITE_ROW) << "level 5 is open in the file";
-    EXPECT_EQ(sqlite3_column_int(unlocked, 0), 1);
-    sqlite3_finalize(unlocked);
-    sqlite3_close(holder);
-    engine.setStore(nullptr);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(file.inFile(keys::LevelLockStatus(4)), 1) << "level 5 is open in the file";
 }
 
 }  // namespace

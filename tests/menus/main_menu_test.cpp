@@ -3,6 +3,7 @@
 #include "menus/BaseButtonsMenu.hpp"
 #include "menus/MainMenuPanel.hpp"
 #include "menus/SelectionScreen.hpp"
+#include "held_store.hpp"
 #include "menus_fixture.hpp"
 #include "platform/links.hpp"
 #include "scene/AdsScene.hpp"
@@ -139,6 +140,29 @@ TEST_F(MainMenuTest, OptionsOpenFromTheMenuAndQuitAsksBeforeItEndsTheGame) {
     tap("QuitButton", &mainMenu().object());
     tap("QuitConfirmButton", &mainMenu().object());
     EXPECT_TRUE(engine.quitRequested());
+}
+
+// The quit question says the progress is saved only when the file holds it: a change another
+// program keeps from the file is said not saved yet, and saved once it is in.
+TEST_F(MainMenuTest, TheQuitQuestionSaysWhetherTheProgressIsSaved) {
+    tamborly::testing::HeldStore file(engine);
+    open();
+    const auto message = [&] { return mainMenu().quitMessage->text; };
+    store().setInt(tamborly::keys::MusicVolume, 3);
+    tap("QuitButton", &mainMenu().object());
+    EXPECT_EQ(message(), "Your progress is saved.");
+    EXPECT_EQ(file.inFile(tamborly::keys::MusicVolume), 3);
+    tap("StayButton", &mainMenu().object());
+
+    file.hold();
+    store().setInt(tamborly::keys::MusicVolume, 4);
+    tap("QuitButton", &mainMenu().object());
+    EXPECT_EQ(message(), "Your progress is not saved yet; trying again");
+    tap("StayButton", &mainMenu().object());
+    file.release();
+    tap("QuitButton", &mainMenu().object());
+    EXPECT_EQ(message(), "Your progress is saved.");
+    EXPECT_EQ(file.inFile(tamborly::keys::MusicVolume), 4);
 }
 
 TEST_F(MainMenuTest, TheMenuShowsTheBalanceAndTheLevelPlayLeadsOnTo) {

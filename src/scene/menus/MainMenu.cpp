@@ -27,11 +27,11 @@ using menus::kLight;
 using depths::menus::kMenuDepth;
 
 // QUIT? with QUIT and STAY, over everything on the menu.
-SceneObject& quitQuestion(SceneObject& panel) {
+SceneObject& quitQuestion(SceneObject& panel, MainMenuPanel& menu) {
     constexpr int d = depths::menus::kConfirmDepth;
     SceneObject& popup = parts::child(panel, "QuitPopup");
     menus::popupFrame(popup, "panel_small", {}, {600, 340, 0}, 158, tr("QUIT?"), d);
-    boxed(label(popup, "Message", {0, 30, 0}, tr("Your progress is saved."), 30, d + 3), 540, 40);
+    menu.quitMessage = boxed(label(popup, "Message", {0, 30, 0}, tr("Your progress is saved."), 30, d + 3), 540, 100);
     parts::wideButton(popup, "QuitConfirmButton", {-140, -95, 0}, "button_wide_orange", tr("QUIT"), d + 3, to(panel, "onQuitConfirm"), 0.9f, parts::kDeepInk);
     parts::wideButton(popup, "StayButton", {140, -95, 0}, "button_wide_green", tr("STAY"), d + 3, to(panel, "onQuitCancel"), 0.9f, parts::kDeepInk)
         .addComponent<platform::ui::BackButton>();
@@ -71,7 +71,7 @@ void buildMainMenu(SceneObject& panel) {
     button(panel, "OptionsButton", {420, 280, 0}, "button_options", d + 2, to(panel, "OnClickOptions"));
     menu.quitButton = button(panel, "QuitButton", {540, 280, 0}, "button_close", d + 2, to(panel, "OnClickQuit"));
     menu.optionsPopup = buildOptions(panel);
-    menu.quitPopup = quitQuestion(panel);
+    menu.quitPopup = quitQuestion(panel, menu);
     menu.musicOn = toggle;
     menu.soundTextureOn = "button_sound";
     menu.soundTextureOff = "button_mute";
