@@ -224,8 +224,9 @@ public:
     void beginImmediate();
     void put(std::string_view key, const Value& value);
     void deleteAll() { run(deleteAll_.get()); }
-    // Writes the file's stamp again, so that this commit's frames in the log carry page 1.
-    void stampIdentity() { run(stampIdentity_.get()); }
+    // Writes the file's stamp again inside the write transaction, so that this commit's frames
+    // in the log carry page 1; a file without one gets this copy's.
+    void stampIdentity();
     void commit();
     void rollbackIfOpen();
     void checkpoint();
@@ -241,7 +242,6 @@ private:
     void rewriteTyped(const Values& values);
     void keepCopyIfRowsCannotMove();
     void prepareStatements();
-    std::string identityStatement();
 
     Statement prepare(const char* sql);
     Statement firstRow(const char* sql);
@@ -257,7 +257,7 @@ private:
     Statement rollback_;
     Statement put_;
     Statement deleteAll_;
-    Statement stampIdentity_;
+    std::uint32_t freshStamp_ = storestamp::fresh();  // this copy's, for a file without one
 };
 
 // What opening a file gave: its values, and a connection when the file can be written.
@@ -352,14 +352,14 @@ void SettingsStore::Connection::makeReady(const Values& values) {
     if (form_ == Form::Typed) rewriteTyped(values);
     form_ = Form::Own;
     prepareStatements();
-    stampIdentity_ = prepare(identityStatement().c_str());
 }
 
-// A file keeps its stamp for life; one without (new, or from before stamps) is given one.
-std::string SettingsStore::Connection::identityStatement() {
+// A file keeps its stamp for life. It is read inside the transaction: two copies that both
+// opened the file without one keep whichever was written first.
+void SettingsStore::Connection::stampIdentity() {
     auto stamp = static_cast<std::uint32_t>(sqlite3_column_int(firstRow("PRAGMA application_id").get(), 0));
-    if (stamp == 0) stamp = storestamp::fresh();
-    return "PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(stamp));
+    if (stamp == 0) stamp = freshStamp_;
+    execute(("PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(stamp))).c_str());
 }
 
 void SettingsStore::Connection::createTable() {

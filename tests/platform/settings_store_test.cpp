@@ -820,6 +820,15 @@ TEST_F(SettingsStoreTest, OnlyALogProvenAnotherDatabasesIsSetAside) {
              stampedWithCoins(file);
              writeSaveAndGetKilled(file, [](SettingsStore& store) { store.setInt("coins", 9); });
          }, 9, false},
+        {"the crash log of two copies that both found the file without a stamp", [&](const fs::path& file) {
+             const fs::path shared = file.string() + ".shared";
+             SettingsStore first(shared.string()), second(shared.string());
+             first.setInt("xp", 5);
+             ASSERT_TRUE(first.checkpoint());
+             second.setInt("coins", 9);
+             ASSERT_TRUE(second.save());
+             for (const char* suffix : {"", "-wal"}) fs::copy_file(shared.string() + suffix, file.string() + suffix);  // as a kill leaves them
+         }, 9, false},
         {"its own crash log over a file from before stamps", [](const fs::path& file) {
              {
                  std::ofstream{file};
