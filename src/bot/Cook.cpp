@@ -12,6 +12,7 @@ namespace {
 // A bun on its way to an order, and the fillings that order wants.
 struct Plan {
     const Bun* bun;
+    const Order* order;
     unsigned wanted;
     unsigned missing() const { return wanted & ~bun->fillings; }
 };
@@ -20,7 +21,7 @@ struct Plan {
 
 struct Cook::Plans {
     std::vector<Plan> plans;  // most impatient order first
-    int withoutBun = 0;       // orders no bun on the counter can become
+    std::vector<const Order*> withoutBun;  // orders no bun on the counter can become
 };
 
 namespace {
@@ -96,11 +97,11 @@ Cook::Plans plan(const std::vector<Bun>& buns, const std::vector<Order>& orders,
             if (best < 0 || std::popcount(buns[i].fillings) > std::popcount(buns[static_cast<std::size_t>(best)].fillings)) best = static_cast<int>(i);
         }
         if (best < 0) {
-            ++result.withoutBun;
+            result.withoutBun.push_back(o);
             continue;
         }
         used[static_cast<std::size_t>(best)] = true;
-        result.plans.push_back({&buns[static_cast<std::size_t>(best)], o->fillings});
+        result.plans.push_back({&buns[static_cast<std::size_t>(best)], o, o->fillings});
     }
     return result;
 }
@@ -119,9 +120,12 @@ int unburnt(const std::vector<Meat>& meats) {
     return static_cast<int>(std::count_if(meats.begin(), meats.end(), [](const Meat& m) { return m.doneness != Doneness::Burnt; }));
 }
 
-int wantingMeat(const Cook::Plans& p) {
-    const int planned = static_cast<int>(std::count_if(p.plans.begin(), p.plans.end(), [](const Plan& plan) { return (plan.missing() & kMeat) != 0; }));
-    return planned + p.withoutBun;
+bool lacksBun(const Cook::Plans& p, const Order& order) {
+    return std::find(p.withoutBun.begin(), p.withoutBun.end(), &order) != p.withoutBun.end();
+}
+
+bool bunLacksMeat(const Cook::Plans& p, const Order& order) {
+    return std::any_of(p.plans.begin(), p.plans.end(), [&](const Plan& plan) { return plan.order == &order && (plan.missing() & kMeat) != 0; });
 }
 
 }  // namespace
@@ -130,11 +134,12 @@ std::optional<Gesture> Cook::next(const KitchenSight& sight, double now) {
     if (auto g = serve(sight)) return g;
     const Plans burgers = plan(sight.burgers, sight.orders, Food::Burger);
     const Plans hotDogs = plan(sight.hotDogs, sight.orders, Food::HotDog);
-    if (auto g = finishBuns(sight, burgers, hotDogs)) return g;
+    if (auto g = meatOntoBuns(sight, burgers, hotDogs)) return g;
     if (auto g = parkMeat(sight)) return g;
+    if (auto g = start(sight, burgers, hotDogs, now)) return g;
+    if (auto g = toppings(sight, burgers, hotDogs)) return g;
     if (!sight.coinPiles.empty()) return Gesture{sight.coinPiles.front().at};
-    if (auto g = binBurnt(sight)) return g;
-    return start(sight, burgers, hotDogs, now);
+    return binBurnt(sight);
 }
 
 std::optional<Gesture> Cook::serve(const KitchenSight& s) const {
@@ -156,14 +161,26 @@ std::optional<Gesture> Cook::serve(const KitchenSight& s) const {
     return std::nullopt;
 }
 
-std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs) {
+// Meat that is ready waits for nothing else: it burns, a topping does not.
+std::optional<Gesture> Cook::meatOntoBuns(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs) const {
+    for (const Plan& p : burgers.plans) {
+        if (!(p.missing() & kMeat)) continue;
+        if (const Meat* patty = readyMeat(s.patties)) {
+            if (auto g = carry(*patty, p.bun->at, Carried::Patty, s)) return g;
+        }
+    }
+    for (const Plan& p : hotDogs.plans) {
+        if (!(p.missing() & kMeat)) continue;
+        if (const Meat* sausage = readyMeat(s.sausages)) {
+            if (auto g = carry(*sausage, p.bun->at, Carried::Sausage, s)) return g;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Gesture> Cook::toppings(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs) const {
     for (const Plan& p : burgers.plans) {
         const unsigned missing = p.missing();
-        if (missing & kMeat) {
-            if (const Meat* patty = readyMeat(s.patties)) {
-                if (auto g = carry(*patty, p.bun->at, Carried::Patty, s)) return g;
-            }
-        }
         if ((missing & kSalad) && s.saladTool) {
             if (auto g = carry(*s.saladTool, p.bun->at, Carried::Topping, s)) return g;
         }
@@ -174,11 +191,8 @@ std::optional<Gesture> Cook::finishBuns(const KitchenSight& s, const Plans& burg
     }
     for (const Plan& p : hotDogs.plans) {
         const unsigned missing = p.missing();
-        if (missing & kMeat) {
-            if (const Meat* sausage = readyMeat(s.sausages)) {
-                if (auto g = carry(*sausage, p.bun->at, Carried::Sausage, s)) return g;
-            }
-        } else if ((missing & kKetchup) && s.ketchupTool) {
+        // Ketchup goes onto the sausage, so not before it.
+        if (!(missing & kMeat) && (missing & kKetchup) && s.ketchupTool) {
             if (auto g = carry(*s.ketchupTool, p.bun->at, Carried::Ketchup, s)) return g;
         }
     }
@@ -209,23 +223,24 @@ std::optional<Gesture> Cook::binBurnt(const KitchenSight& s) const {
     return std::nullopt;
 }
 
-// Meat first: it takes longest. A new bun only for an order no bun can become.
+// What the waiting orders lack, the most impatient first, as a person reads the counter from
+// the customer about to leave: fries from the machine; for a burger or hot dog its bun, then its
+// meat. Meat is started only for a bun that waits for it, so none lies on a pan with nowhere to
+// go while a slow hand catches up. Portions and meat already there go to the first orders.
 std::optional<Gesture> Cook::start(const KitchenSight& s, const Plans& burgers, const Plans& hotDogs, double now) {
-    if (s.openPattyPans > 0 && wantingMeat(burgers) > unburnt(s.patties)) {
-        if (auto g = tapStation(s.pattyBox, now)) return g;
-    }
-    if (s.openSausagePans > 0 && wantingMeat(hotDogs) > unburnt(s.sausages)) {
-        if (auto g = tapStation(s.sausageBox, now)) return g;
-    }
-    const int friesWanted = static_cast<int>(std::count_if(s.orders.begin(), s.orders.end(), [](const Order& o) { return o.food == Food::Fries; }));
-    if (s.friesMachineIdle && s.openFriesPlaces > 0 && friesWanted > s.friesOnCounter) {
-        if (auto g = tapStation(s.friesMachine, now)) return g;
-    }
-    if (burgers.withoutBun > 0 && s.openBurgerPlates > 0) {
-        if (auto g = tapStation(s.burgerBox, now)) return g;
-    }
-    if (hotDogs.withoutBun > 0 && s.openHotDogPlates > 0) {
-        if (auto g = tapStation(s.hotDogBox, now)) return g;
+    int friesThere = s.friesOnCounter;
+    int pattiesThere = unburnt(s.patties), sausagesThere = unburnt(s.sausages);
+    const auto bunAndMeat = [&](const Order& o, const Plans& plans, int openPlates, const Seen& plates, int openPans, const Seen& pans, int& meatThere) -> std::optional<Gesture> {
+        if (lacksBun(plans, o)) return openPlates > 0 ? tapStation(plates, now) : std::nullopt;
+        if (!bunLacksMeat(plans, o) || meatThere-- > 0) return std::nullopt;
+        return openPans > 0 ? tapStation(pans, now) : std::nullopt;
+    };
+    for (const Order& o : s.orders) {
+        std::optional<Gesture> g;
+        if (o.food == Food::Fries && friesThere-- <= 0 && s.friesMachineIdle && s.openFriesPlaces > 0) g = tapStation(s.friesMachine, now);
+        if (o.food == Food::Burger) g = bunAndMeat(o, burgers, s.openBurgerPlates, s.burgerBox, s.openPattyPans, s.pattyBox, pattiesThere);
+        if (o.food == Food::HotDog) g = bunAndMeat(o, hotDogs, s.openHotDogPlates, s.hotDogBox, s.openSausagePans, s.sausageBox, sausagesThere);
+        if (g) return g;
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 // Cook.hpp - the bot's choice of what to do next in the kitchen, from one look at it: serve
-// what is ready, bin what burnt, finish the buns the orders need, collect coins, start what is
-// missing, and park meat in the warmer before it burns. One gesture at a time, as one hand
-// works; the choice is O(orders x items).
+// what is ready, put ready meat onto the buns waiting for it, park meat nobody needs in the
+// warmer before it burns, start what the most impatient orders lack, add the toppings, collect
+// coins and bin what burnt. One gesture at a time, as one hand works; the choice is
+// O(orders x items).
 #pragma once
 
 #include "bot/Sight.hpp"
@@ -26,7 +27,8 @@ public:
 private:
     std::optional<Gesture> serve(const KitchenSight& sight) const;
     std::optional<Gesture> binBurnt(const KitchenSight& sight) const;
-    std::optional<Gesture> finishBuns(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs);
+    std::optional<Gesture> meatOntoBuns(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs) const;
+    std::optional<Gesture> toppings(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs) const;
     std::optional<Gesture> start(const KitchenSight& sight, const Plans& burgers, const Plans& hotDogs, double now);
     std::optional<Gesture> parkMeat(const KitchenSight& sight) const;
     std::optional<Gesture> tapStation(const Seen& station, double now);

@@ -304,9 +304,21 @@ TEST(CookTest, ChoosesTheMostPressingGesture) {
     kitchen.pattyBox = at(-115, -205);
     kitchen.pattyBox.object = &engine.createObject("UnDoneMeatButton");  // a station is tapped only when it is there
     kitchen.openPattyPans = 1;
+    kitchen.burgerBox = at(-465, -305);
+    kitchen.burgerBox.object = &engine.createObject("BurgerButton");
+    kitchen.openBurgerPlates = 1;
+    kitchen.friesMachine = at(300, -205);
+    kitchen.friesMachine.object = &engine.createObject("FriesMachine");
+    kitchen.friesMachineIdle = true;
+    kitchen.openFriesPlaces = 1;
+    kitchen.saladTool = at(100, -305);
 
     tamborly::bot::Order burgerOrder = tamborly::bot::orderFor("MeatBurger");
     static_cast<tamborly::bot::Seen&>(burgerOrder) = at(-440, 100);
+    tamborly::bot::Order friesOrder = tamborly::bot::orderFor("Fries");
+    static_cast<tamborly::bot::Seen&>(friesOrder) = at(-140, 100);
+    tamborly::bot::Order saladOrder = tamborly::bot::orderFor("MeatBurgerSalad");
+    static_cast<tamborly::bot::Seen&>(saladOrder) = at(160, 100);
     tamborly::bot::Bun plain;
     static_cast<tamborly::bot::Seen&>(plain) = at(-465, -205);
     tamborly::bot::Bun finished = plain;
@@ -344,6 +356,33 @@ TEST(CookTest, ChoosesTheMostPressingGesture) {
         s.orders = {burgerOrder};
         s.burgers = {plain};
         cases.push_back({"a missing patty is started", s, kitchen.pattyBox.at, kitchen.pattyBox.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.orders = {burgerOrder};
+        cases.push_back({"a burger's bun is started before its patty", s, kitchen.burgerBox.at, kitchen.burgerBox.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.orders = {friesOrder, burgerOrder};  // the fries customer leaves first
+        cases.push_back({"the most impatient order's fries before the next one's bun", s, kitchen.friesMachine.at, kitchen.friesMachine.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        tamborly::bot::Order nextSalad = saladOrder;
+        nextSalad.at = {460, 100, 0};
+        s.orders = {saladOrder, nextSalad};
+        s.burgers = {finished, plain};  // the first wants its salad, the second its patty
+        s.patties = {meat(-580, -115, Meat::Doneness::Ready)};
+        cases.push_back({"ready meat goes onto its bun before a topping goes onto another", s, {-580, -115, 0}, plain.at});
+    }
+    {
+        KitchenSight s = kitchen;
+        s.orders = {saladOrder};
+        s.burgers = {finished};
+        s.patties = {meat(-580, -115, Meat::Doneness::Ready, 0.3f)};
+        s.freeWarmers = {at(-580, -305)};
+        cases.push_back({"meat about to burn is parked before a topping", s, {-580, -115, 0}, {-580, -305, 0}});
     }
     for (const ChoiceCase& c : cases) {
         tamborly::bot::Cook cook;
