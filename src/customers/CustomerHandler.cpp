@@ -498,10 +498,9 @@ void CustomerHandler::showDigit(const platform::Ref<Widget>& place, int digit) {
     if (Widget* widget = place.get()) widget->setPicture(numbers[static_cast<std::size_t>(digit)]);
 }
 
-// A penalty takes back what its coins are worth on the payments' own scale: a plain payment of
-// kPlainCoins moves the bar by kProgressPerLevel / the level's customers, so 5 coins taken
-// lower it by kPenaltyWeight times half that rise. It never raises the bar, gives no star, and takes nothing
-// from the bar when it takes no coins (fewer than 5 earned).
+// A penalty takes its coins off the bar on the payments' own scale (barShare): 5 coins are half
+// a plain payment's rise. It never raises the bar, gives no star, and takes nothing from the bar
+// when it takes no coins (fewer than 5 earned).
 void CustomerHandler::DeductMinus5() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
@@ -510,10 +509,8 @@ void CustomerHandler::DeductMinus5() {
     showcoins();
     const int taken = before - manager->coinsEarned;
     Widget* bar = CoinsProgressBar.get();
-    if (!bar || taken <= 0 || manager->TotalCustomerOnThisLevel <= 0) return;
-    const float rise = DeactiveParticle::kProgressPerLevel / static_cast<float>(manager->TotalCustomerOnThisLevel);
-    const float drop = kPenaltyWeight * rise * static_cast<float>(taken) / static_cast<float>(Coins::kPlainCoins);
-    bar->setFillAmount(std::max(0.0f, bar->fillAmount() - drop));
+    if (!bar || taken <= 0) return;
+    bar->setFillAmount(std::max(0.0f, bar->fillAmount() - DeactiveParticle::barShare(taken, manager->TotalCustomerOnThisLevel)));
 }
 
 // ---- the level's end ----

@@ -74,11 +74,6 @@ public:
     std::array<std::string, 10> numbers;
 
     static constexpr int kPenaltyCoins = 5;
-    // How many times its coins' worth a penalty takes from the coin bar (see DeductMinus5),
-    // measured with scripts/balance: at 3.5 a person's pace keeps three stars in nine levels of
-    // ten up to level 20 and in four of ten from level 41; at 2 in nine of ten everywhere, at 5
-    // in two of ten from level 41.
-    static constexpr float kPenaltyWeight = 3.5f;
     static constexpr int kXpPerPile = 3;
     static constexpr int kShownCoinsAtMost = 999;  // three digit places
     static constexpr float kCountStepSeconds = 0.03f;  // game time between two counts

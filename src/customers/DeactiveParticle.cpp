@@ -41,6 +41,10 @@ void DeactiveParticle::onStart() {
     invoke("DeactiveMe", kBookAfter);
 }
 
+float DeactiveParticle::barShare(int coins, int customers) {
+    return customers > 0 ? static_cast<float>(coins) / (kFullBarCoinsPerCustomer * static_cast<float>(customers)) : 0;
+}
+
 void DeactiveParticle::DeactiveMe() {
     book();
     engine().sendUpwards(object(), messages::customers::UpdateXpLEvel);
@@ -51,7 +55,7 @@ void DeactiveParticle::DeactiveMe() {
 
     const GameManager* manager = GameManager::Instance();
     const int customers = manager ? manager->TotalCustomerOnThisLevel : 0;
-    if (customers > 0) TableItems::coinsProgress += kProgressPerLevel / static_cast<float>(customers);
+    TableItems::coinsProgress += barShare(Coins::worthOf(object().tag), customers);
     platform::log::debug("TotalCustomerOnThisLevel   {}", customers);
     platform::log::debug("coinsProgress   {}", TableItems::coinsProgress);
     startRoutine(coinProgressFillAmountHandler());

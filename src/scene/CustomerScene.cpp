@@ -42,34 +42,34 @@ using platform::ui::Widget;
 
 // Per-level tables, index level - 1, tuned with scripts/balance at the bot's paces (see the
 // README's difficulty curve): a player who thinks a second or so before each move wins every
-// level at the first try, three stars ever more rarely from level 30; a casual hand, who thinks
-// longer, looks away and slips, wins nearly every level at the first try; and every level can
-// end by its customer count.
-// Spawn intervals: up to level 10 the quickest hand has just time to reach its count (the last
-// customer comes some 25 s before the clock ends), rising from 6 s to 13 s as orders grow and
-// hot dogs come in the band where meat cooks slowest and burns soonest. From level 11 they
-// shorten, to 6.5 s at level 15, 5 s at 30 and 4.3 s at 50, so that a full counter tests a hand
-// later on (the driver also shortens the interval by 0.01 s a tick, to 1 s at the least).
+// level at the first try and earns three stars ever more rarely from level 20; a casual hand,
+// who thinks longer, looks away and slips, wins nearly every level at the first try and three
+// stars now and then in every part of the game; and every level can end by its customer count.
+// Spawn intervals: up to level 10 the quickest hand has time to reach its count (the last
+// customer comes some 25 s before the clock ends), rising from 6 s to 12 s as orders grow and
+// hot dogs come in the band where meat cooks slowest. From level 11 they shorten, to 6.5 s at
+// level 15, 5 s at 30 and 4.3 s at 50, so that a full counter tests a hand later on (the driver
+// also shortens the interval by 0.01 s a tick, to 1 s at the least).
 // Patience: a full bar runs out after 332 waits, so a staying time is the patience in seconds
 // / 332 (the customer counts its steps from the first, so frames do not round them). Long while
-// the dishes are new (200 s, 190 s at level 10), then 160 s at 15, 145 s at 20, 125 s at 30,
-// 115 s at 40 and 108 s at 50, never more than 6 s (under 4%) from a level to the next:
-// customers left waiting at a full counter lose patience, which is what takes the third star
-// from a person's pace late in the game; with half of it a tip, a slower hand still earns its
-// goal.
+// the first dishes are new (200 s, 140 s at level 10, under 4% a level), then down to 52 s at
+// level 20 as the toppings come, about 50 s to level 40 and 45 s at 50, never rising: a
+// customer served within half of it tips, and the third star takes tips from most of them
+// (DeactiveParticle::kFullBarCoinsPerCustomer), so from level 20 it asks for a quick hand,
+// while a slower one still earns its goal.
 constexpr std::array<float, 50> kSpawningTimes{
-    6.00f, 7.00f, 10.00f, 11.00f, 12.00f, 12.20f, 12.40f, 12.60f, 12.80f, 13.00f,
+    6.00f, 7.00f, 9.00f, 10.00f, 11.00f, 11.20f, 11.40f, 11.60f, 11.80f, 12.00f,
     10.75f, 8.50f, 7.83f, 7.17f, 6.50f, 6.36f, 6.22f, 6.08f, 5.94f, 5.80f,
     5.72f, 5.64f, 5.56f, 5.48f, 5.40f, 5.32f, 5.24f, 5.16f, 5.08f, 5.00f,
     4.96f, 4.92f, 4.88f, 4.84f, 4.80f, 4.76f, 4.72f, 4.68f, 4.64f, 4.60f,
     4.57f, 4.54f, 4.51f, 4.48f, 4.45f, 4.42f, 4.39f, 4.36f, 4.33f, 4.30f,
 };
 constexpr std::array<float, 50> kStayingTimes{
-    0.6024f, 0.5991f, 0.5957f, 0.5924f, 0.5890f, 0.5857f, 0.5823f, 0.5790f, 0.5756f, 0.5723f,
-    0.5542f, 0.5361f, 0.5181f, 0.5000f, 0.4819f, 0.4729f, 0.4639f, 0.4548f, 0.4458f, 0.4367f,
-    0.4307f, 0.4247f, 0.4187f, 0.4127f, 0.4066f, 0.4006f, 0.3946f, 0.3886f, 0.3825f, 0.3765f,
-    0.3735f, 0.3705f, 0.3675f, 0.3645f, 0.3614f, 0.3584f, 0.3554f, 0.3524f, 0.3494f, 0.3464f,
-    0.3443f, 0.3422f, 0.3401f, 0.3380f, 0.3358f, 0.3337f, 0.3316f, 0.3295f, 0.3274f, 0.3253f,
+    0.6024f, 0.5790f, 0.5565f, 0.5349f, 0.5141f, 0.4941f, 0.4749f, 0.4565f, 0.4387f, 0.4217f,
+    0.3819f, 0.3459f, 0.3133f, 0.2838f, 0.2570f, 0.2328f, 0.2108f, 0.1909f, 0.1729f, 0.1566f,
+    0.1565f, 0.1563f, 0.1562f, 0.1560f, 0.1559f, 0.1557f, 0.1556f, 0.1554f, 0.1553f, 0.1551f,
+    0.1544f, 0.1536f, 0.1529f, 0.1521f, 0.1514f, 0.1506f, 0.1498f, 0.1491f, 0.1483f, 0.1476f,
+    0.1464f, 0.1452f, 0.1440f, 0.1428f, 0.1416f, 0.1404f, 0.1392f, 0.1380f, 0.1367f, 0.1355f,
 };
 
 // New dishes as the game goes on, one at a time and a few levels apart, so each is met on its

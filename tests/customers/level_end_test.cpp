@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -179,51 +180,57 @@ TEST_F(LevelEndTest, TheCoinCounterShowsItsPlaces) {
     }
 }
 
-// Each payment moves the bar by its share and no more, so three stars take five sixths of the
-// customers at every level.
+// The bar counts coins, full at 13.5 a customer: at level 1 (10 customers) tips from nine of
+// them give the three stars, plain payments from as many only the first.
 TEST_F(LevelEndTest, PaidCustomersRaiseTheBarAndGiveStarsAtItsMarks) {
     tamborly::testing::expectErrorLine("belongs to no counter place");  // the test serves items made outside the counter's places
-    CustomerHandler& driver = openLevel(1);
-    const int starsAfter[] = {0, 0, 0, 0, 1, 1, 2, 2, 3};  // level 1: 10 customers, 0.12 a customer
-    for (int paid = 0; paid < 9; ++paid) {
-        tapOn(pileAt(driver, paid % 4, false));
-        runner.runFor(2.5);
-        EXPECT_EQ(manager().starsCount, starsAfter[paid]) << "after " << paid + 1;
-    }
-    EXPECT_FLOAT_EQ(driver.CoinsProgressBar->fillAmount(), 1.0f);
-    for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_TRUE(driver.stars[k]->activeSelf());
-        EXPECT_FALSE(driver.greystars[k]->activeSelf());
-    }
-}
-
-TEST_F(LevelEndTest, PaymentsMoveTheBarByTheirShareInSteps) {
-    struct Case { int level; float rise; };
-    const Case cases[] = {{1, 0.12f}, {21, 0.04f}, {50, 1.2f / 59}};  // 1.2 / (9 + level)
+    struct Case { bool tip; std::vector<int> starsAfter; };
+    const Case cases[] = {{true, {0, 0, 0, 0, 1, 1, 2, 2, 3}}, {false, {0, 0, 0, 0, 0, 0, 1, 1, 1}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        CustomerHandler& driver = openLevel(c.level);
-        for (int paid = 1; paid <= 3; ++paid) {
-            tapOn(pileAt(driver, 0, paid == 2));
+        SCOPED_TRACE(c.tip ? "tips" : "plain");
+        CustomerHandler& driver = openLevel(1);
+        for (std::size_t paid = 0; paid < c.starsAfter.size(); ++paid) {
+            tapOn(pileAt(driver, static_cast<int>(paid % 4), c.tip));
             runner.runFor(2.5);
-            EXPECT_NEAR(driver.CoinsProgressBar->fillAmount(), paid * c.rise, 1e-4f) << paid << " paid";
+            EXPECT_EQ(manager().starsCount, c.starsAfter[paid]) << "after " << paid + 1;
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const bool won = static_cast<int>(k) < c.starsAfter.back();
+            EXPECT_EQ(driver.stars[k]->activeSelf(), won) << "star " << k;
+            EXPECT_EQ(driver.greystars[k]->activeSelf(), !won) << "star " << k;
         }
     }
 }
 
-// A penalty takes 3.5 halves of a plain payment's rise (its 5 coins are half of 10, weighted
-// 3.5 times), whatever the bar shows; one burnt patty near a full bar at level 40 costs a few
-// hundredths, not two thirds of it.
+// A payment moves the bar by its coins (10, or 15 with the tip) over 13.5 for each of the
+// level's 9 + level customers, and no whole step more.
+TEST_F(LevelEndTest, PaymentsMoveTheBarByTheirShareInSteps) {
+    for (const int level : {1, 21, 50}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        CustomerHandler& driver = openLevel(level);
+        const float fullBar = 13.5f * static_cast<float>(9 + level);
+        const int coinsAfter[] = {10, 25, 35};  // the second pays a tip
+        for (int paid = 1; paid <= 3; ++paid) {
+            tapOn(pileAt(driver, 0, paid == 2));
+            runner.runFor(2.5);
+            EXPECT_NEAR(driver.CoinsProgressBar->fillAmount(), static_cast<float>(coinsAfter[paid - 1]) / fullBar, 1e-4f) << paid << " paid";
+        }
+    }
+}
+
+// A penalty takes its 5 coins off the bar on the payments' scale, half a plain payment's rise,
+// whatever the bar shows; one burnt patty near a full bar at level 40 costs under a hundredth
+// of it, not two thirds.
 TEST_F(LevelEndTest, APenaltyLowersTheBarByItsCoinsOnThePaymentsScale) {
     struct Case { int level; int coins; float bar; int coinsAfter; float barAfter; };
     const Case cases[] = {
-        {1, 60, 0.9f, 55, 0.9f - 2.1f / 10},
+        {1, 60, 0.9f, 55, 0.9f - 5 / (13.5f * 10)},
         {1, 3, 0.5f, 3, 0.5f},  // fewer than 5 coins: nothing taken, nothing lowered
-        {1, 5, 0.5f, 0, 0.5f - 2.1f / 10},  // exactly 5: all of them
-        {1, 80, 0.1f, 75, 0},   // never below empty
-        {20, 200, 0.8f, 195, 0.8f - 2.1f / 29},
-        {40, 300, 0.95f, 295, 0.95f - 2.1f / 49},
-        {50, 500, 1, 495, 1 - 2.1f / 59},
+        {1, 5, 0.5f, 0, 0.5f - 5 / (13.5f * 10)},  // exactly 5: all of them
+        {1, 80, 0.01f, 75, 0},   // never below empty
+        {20, 200, 0.8f, 195, 0.8f - 5 / (13.5f * 29)},
+        {40, 300, 0.95f, 295, 0.95f - 5 / (13.5f * 49)},
+        {50, 500, 1, 495, 1 - 5 / (13.5f * 59)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.coins) + " coins");

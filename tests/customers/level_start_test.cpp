@@ -107,7 +107,7 @@ TEST_F(LevelStartTest, TablesCoverEveryLevelAndGetHarderLevelByLevel) {
     ASSERT_EQ(staying.size(), 50u);
     constexpr float kWaitsOfAFullBar = 332;
     EXPECT_NEAR(staying.front() * kWaitsOfAFullBar, 200, 5) << "a long wait while the dishes are new";
-    EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 108, 5) << "under two minutes in level 50";
+    EXPECT_NEAR(staying.back() * kWaitsOfAFullBar, 45, 5) << "under a minute in level 50";
     EXPECT_GE(intervals.back(), CustomerHandler::kMinimumSpawningTime);
     for (std::size_t i = 1; i < 50; ++i) {
         EXPECT_LT(staying[i], staying[i - 1]) << "level " << i + 1;

@@ -83,7 +83,7 @@ TEST_F(PatienceTest, AnUnservedCustomerLeavesAfter332WaitsFreeingItsSlotAtOnce) 
 
 // Full patience, measured level by level in play: from the order shown to the customer leaving
 // unserved. It follows the level's table to within a frame, so it falls as the levels go on,
-// never by more than 4% from one level to the next.
+// never by more than a tenth from one level to the next.
 TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
     const auto staying = tamborly::scenes::customerStayingTimes();
     constexpr double kFrame = 1.0 / 60;
@@ -102,7 +102,7 @@ TEST_F(PatienceTest, FullPatienceFallsSmoothlyFromLevelToLevel) {
     }
     for (std::size_t i = 1; i < patience.size(); ++i) {
         EXPECT_LE(patience[i], patience[i - 1] + 1e-3) << "level " << i + 1 << " waits longer than level " << i;
-        EXPECT_LE(patience[i - 1] - patience[i], 0.04 * patience[i - 1]) << "a jump from level " << i << " to " << i + 1;
+        EXPECT_LE(patience[i - 1] - patience[i], 0.1 * patience[i - 1]) << "a jump from level " << i << " to " << i + 1;
     }
 }
 
