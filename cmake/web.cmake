@@ -96,6 +96,9 @@ function(_tamborly_web_link)
     -sENVIRONMENT=web
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=ccall
+    # SDL's renderer draws with WebGL 1 alone: enabling every extension the browser offers, one
+    # by one, only slows the start on a slow phone.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -lidbfs.js
     "--shell-file=${shell}"
     "--js-library=${CMAKE_SOURCE_DIR}/web/canvas_pixels.js"

@@ -315,19 +315,29 @@ async function offline(browser, served) {
 }
 
 // A short run on a very low-end phone's CPU (the devtools' 10x) at each of the device pixel
-// ratios most phones have: the figures printed, the check far below the aims, so that a
-// slower machine does not fail it (the aims are judged from five runs of tests/web/speed.mjs).
-// It is on the game's own work per frame: the frame rate of a headless browser follows the
-// host's load (it draws in software and reads every frame back), whatever the game does.
+// ratios most phones have, composited as a phone does and as the headless browser does by
+// default (phone.mjs): the figures printed, the check far below the aims, so that a slower
+// machine does not fail it (the aims are judged from five runs of tests/web/speed.mjs). It is
+// on the game's own work per frame: the frame rate of a headless browser follows the host's
+// load (it draws in software), whatever the game does.
 async function slowPhone(browser, base) {
+  const composited = await launch(npmDir, "gpu");
+  try {
+    for (const [compositor, on] of [["gpu", composited], ["software", browser]]) await slowPhoneIn(on, base, compositor);
+  } finally {
+    await composited.close();
+  }
+}
+
+async function slowPhoneIn(browser, base, compositor) {
   for (const ratio of [2, 3]) {
-    const run = await throttledRun(browser, base, { rate: 10, ratio, seconds: 6, screenshot: join(outputDir, `throttled-10x-ratio-${ratio}-level-2.png`) });
-    console.log(`     ${describeRun(run)}`);
-    check(run.workMedianMs < 50, `on a CPU 10 times slower, at pixel ratio ${ratio}, the game's own work leaves room for 20 frames per second`,
+    const run = await throttledRun(browser, base, { rate: 10, ratio, seconds: 6, screenshot: join(outputDir, `throttled-10x-ratio-${ratio}-${compositor}-level-2.png`) });
+    console.log(`     ${compositor} compositing, ${describeRun(run)}`);
+    check(run.workMedianMs < 50, `on a CPU 10 times slower, at pixel ratio ${ratio}, ${compositor} compositing, the game's own work leaves room for 20 frames per second`,
           `${run.workMedianMs.toFixed(1)} ms a frame`);
     check(run.canvas.height <= 720, `at pixel ratio ${ratio} the canvas holds no more rows than the game draws (720)`,
           `${run.canvas.width} x ${run.canvas.height}`);
-    check(run.errors.length === 0, `the slow phone at pixel ratio ${ratio}: no errors in the console`, run.errors.join(" | "));
+    check(run.errors.length === 0, `the slow phone at pixel ratio ${ratio}, ${compositor} compositing: no errors in the console`, run.errors.join(" | "));
   }
 }
 

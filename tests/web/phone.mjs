@@ -50,11 +50,19 @@ export function serve(buildDir) {
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ server, bodies, overrides, base: `http://127.0.0.1:${server.address().port}` })));
 }
 
+// How the headless browser puts a page on screen. "software": its default here, WebGL drawn by
+// a software GL and every frame of a WebGL canvas read back to the CPU for a compositor that
+// draws in software, which no phone does. "gpu": the same software GL also composites, as a
+// phone's GPU does, so a WebGL canvas is handed over without a read-back.
+export const kCompositors = ["gpu", "software"];
+
 // Quiet in a closed network: no background connections, no component or sync traffic. The
 // sandbox is off only for root, where Chromium refuses to start with it.
-export function launch(npmDir) {
+export function launch(npmDir, compositor = "software") {
+  if (!kCompositors.includes(compositor)) throw new Error(`no compositor '${compositor}': ${kCompositors.join(" or ")}`);
   const { chromium } = createRequire(join(resolve(npmDir), "package.json"))("playwright-core");
   const flags = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic", "--no-first-run"];
+  if (compositor === "gpu") flags.push("--use-angle=swiftshader");
   if (process.getuid?.() === 0) flags.push("--no-sandbox");
   return chromium.launch({ executablePath: process.env.TAMBORLY_CHROMIUM ?? "/usr/bin/chromium-headless-shell", args: flags });
 }
