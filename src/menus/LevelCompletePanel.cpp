@@ -126,7 +126,7 @@ void LevelCompletePanel::showStars(int count) {
     for (int i = 0; i < shown; ++i) {
         platform::SceneObject* place = stars[static_cast<std::size_t>(i)].get();
         auto* widget = place ? place->getComponent<platform::ui::Widget>() : nullptr;
-        if (widget) widget->setPicture(filledStar[static_cast<std::size_t>(i)]);
+        if (widget) widget->pictureName = filledStar[static_cast<std::size_t>(i)];  // at the empty star's drawn size
     }
     if (shown > 0) {
         if (auto* sound = SoundManager::Instance()) sound->PlayStarsSound(shown - 1);

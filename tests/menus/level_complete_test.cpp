@@ -1,6 +1,7 @@
 // The results: title, numbers, stars, the unlock on a win, and the balance credited once per
 // level end, won or lost; its buttons back to the grid, a restart and the main menu.
 #include "support/error_lines.hpp"
+#include "platform/ui/widget.hpp"
 #include "audio/SoundManager.hpp"
 #include "menus/LevelCompletePanel.hpp"
 #include "menus/SelectionScreen.hpp"
@@ -83,6 +84,26 @@ TEST_F(LevelCompleteTest, ShowsTheLevelCreditsTheBalanceAndUnlocksOnlyOnAWin) {
         // "Level" + level number is the key of the level after it.
         EXPECT_EQ(store().getInt(keys::LevelLockStatus(c.result.level)), c.result.won ? 1 : 0);
         EXPECT_EQ(store().getInt(keys::LevelLockStatus(c.result.level + 1)), 0) << "one level only";
+    }
+}
+
+// Three stars, as they stand once shown, stay clear of the numbers under them and of the title.
+TEST_F(LevelCompleteTest, TheStarsStandClearOfTheTitleAndTheRows) {
+    LevelCompletePanel& results = endLevel({3, true, 110, 20, 9, 0, 3});
+    step(120);  // the stars have come in
+    const auto span = [](const platform::SceneObject& o, float height) {
+        const float half = height * o.worldScale().y / 2;
+        return std::pair{o.worldPosition().y - half, o.worldPosition().y + half};
+    };
+    const auto& firstRow = results.coinsEarnedLabel->object();
+    const auto& title = results.levelTextLabel->object();
+    const float rowTop = span(firstRow, results.coinsEarnedLabel->boxHeight).second;
+    const float titleBottom = span(title, results.levelTextLabel->boxHeight).first;
+    for (std::size_t i = 0; i < results.stars.size(); ++i) {
+        const auto& star = *results.stars[i].get();
+        const auto [bottom, top] = span(star, star.getComponent<platform::ui::Widget>()->height);
+        EXPECT_GT(bottom, rowTop) << "star " << i << " over the first row";
+        EXPECT_LT(top, titleBottom) << "star " << i << " over the title";
     }
 }
 

@@ -59,14 +59,14 @@ void buildLevelComplete(SceneObject& panel) {
     constexpr int d = kPopupDepth;
     results.levelTextLabel = popupFrame(panel, "panel_large", {0, -10, 0}, {800, 540, 0}, 262, {}, d);
 
-    const std::array<Vec3, 3> starPlaces{{{-170, 140, 0}, {0, 160, 0}, {170, 140, 0}}};
+    const std::array<Vec3, 3> starPlaces{{{-170, 152, 0}, {0, 170, 0}, {170, 152, 0}}};
     for (std::size_t i = 0; i < starPlaces.size(); ++i) {
         results.stars.emplace_back(pictureChild(panel, "Star" + std::to_string(i), starPlaces[i], "star_big_empty", d + 3, 0.8f));
         results.filledStar.push_back("star_big_filled");
     }
     results.emptyStar = "star_big_empty";
 
-    SceneObject& celebration = child(panel, "Particles", {0, 150, 0});
+    SceneObject& celebration = child(panel, "Particles", {0, 162, 0});
     auto& sparkles = celebration.addComponent<platform::ui::ParticleEmitter>();
     sparkles.pictureName = "sparkle";
     sparkles.depth = d + 4;
@@ -91,11 +91,11 @@ void buildLevelComplete(SceneObject& panel) {
                                        {"LEFT WAITING", &LevelCompletePanel::leftWaitingLabel},
                                        {"EARNED NOW", &LevelCompletePanel::earnedNowLabel},
                                        {"TOTAL COINS", &LevelCompletePanel::totalEarnedLabel}}};
-    float y = 84;
+    float y = 76;  // under the stars
     for (const Row& row : rows) {
         boxed(label(panel, row.title, {-300, y, 0}, tr(row.title), 28, d + 3, kInk, TextAlignment::Left), 430, 34);
         results.*row.field = boxed(label(panel, std::string(row.title) + " value", {300, y, 0}, verbatim("0"), 30, d + 3, kInk, TextAlignment::Right), 150, 38);
-        y -= 31;
+        y -= 30;
     }
     // Why: the goal against the coins, and what cost most; then whether the progress is saved.
     results.verdictLabel = boxed(label(panel, "Verdict", {0, y - 8, 0}, {}, 26, d + 3, parts::kDeepInk), 720, 34);
