@@ -223,7 +223,9 @@ void SceneRenderer::drawSideBars() {
         const float shownWidth = static_cast<float>(rasterWidth) / outputScale_;
         const float shownHeight = static_cast<float>(rasterHeight) / outputScale_;
         const SDL_FRect dest{snap(p.x - shownWidth / 2), snap(p.y - shownHeight / 2), shownWidth, shownHeight};
-        if (dest.x > 0.5f || dest.x + dest.w < ui::kCanvasWidth - 0.5f) continue;
+        // Within a device pixel: drawn smaller than the canvas, a full-width picture rounds to a
+        // little less than 1280 canvas px.
+        if (dest.x > seam || dest.x + dest.w < ui::kCanvasWidth - seam) continue;
         if (const std::optional<Color> flat = pictures_.flatColour(widget.pictureName)) {
             fillFlat(widget, p, {-2 * seam, dest.y, left + 3 * seam, dest.h}, *flat, alpha);
             fillFlat(widget, p, {canvasEnd - seam, dest.y, right + 3 * seam, dest.h}, *flat, alpha);
