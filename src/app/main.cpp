@@ -90,6 +90,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_stored_text(const char* key
     return text.c_str();
 }
 
+// The stored integer under `key` (0 when absent), for the page's test.
+extern "C" EMSCRIPTEN_KEEPALIVE int tamborly_stored_number(const char* key) { return game && started ? game->engine().store().getInt(key) : 0; }
+
 // The language the game's texts and voices are in ("de"), for the page's test.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_language() { return platform::text::language().c_str(); }
 
@@ -116,6 +119,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamborly_kitchen_sight() {
     nlohmann::json json{{"orders", nlohmann::json::array()}, {"burgers", nlohmann::json::array()}, {"patties", nlohmann::json::array()}};
     for (const auto& order : sight->orders) json["orders"].push_back(point(order, "kind", order.kind));
     for (const auto& bun : sight->burgers) json["burgers"].push_back(point(bun, "tag", bun.tag));
+    json["cups"] = nlohmann::json::array();  // full, ready for a finger
+    for (const auto& cup : sight->cups) json["cups"].push_back(point(cup));
+    json["coinPiles"] = nlohmann::json::array();
+    for (const auto& pile : sight->coinPiles) json["coinPiles"].push_back(point(pile));
     // Ready for a finger: the sight calls meat ready once its raw picture has faded, a fade step
     // before the meat itself takes touches.
     for (const auto& patty : sight->patties) {

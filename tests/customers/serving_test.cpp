@@ -8,6 +8,8 @@
 #include "platform/ui/canvas.hpp"
 #include "scene/KitchenItems.hpp"
 
+#include <map>
+
 namespace {
 
 using platform::SceneObject;
@@ -180,3 +182,56 @@ TEST_F(ServingTest, AMatchingItemLetGoOverTheCustomerIsServed) {
 }
 
 }  // namespace
+
+// A cup drag as a 740 x 360 phone's page handed it to the game (canvas px, frames apart):
+// from the cup place up and across to the second customer's cup order, past the third
+// customer's order. What the customer on the way ordered decides who is served: an order
+// takes a matching dish on contact, before the finger reaches the one aimed at.
+TEST_F(ServingTest, APhoneDragOfACupIsServedToTheFirstCupOrderOnItsWay) {
+    struct Touch { int framesAfter; char type; float x, y; };
+    const Touch recorded[] = {
+        {0, 'd', 504, -174}, {2, 'm', 458, -156}, {5, 'm', 410, -138}, {5, 'm', 364, -118}, {4, 'm', 318, -100},
+        {4, 'm', 270, -82}, {5, 'm', 224, -64}, {5, 'm', 178, -44}, {4, 'm', 130, -26}, {4, 'm', 84, -8},
+        {4, 'm', 38, 10}, {4, 'm', -10, 30}, {3, 'm', -56, 48}, {4, 'm', -102, 66}, {3, 'm', -150, 84},
+        {3, 'm', -196, 104}, {13, 'u', -196, 104},
+    };
+    struct Case {
+        const char* where;
+        std::vector<std::string> onTheWay;  // the third customer's order
+        const char* servedTag;              // the slot of the customer who gets the cup
+    };
+    const Case cases[] = {
+        {"the customer on the way wants a cup too", {"Cup", "Fries"}, "2"},
+        {"the customer on the way wants no cup", {"MeatBurger", "Fries"}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        CustomerHandler& driver = openLevel(2);
+        runner.runUntil([&] {
+            const auto customers = customersOf(driver);
+            return customers.size() >= 3 && std::all_of(customers.begin(), customers.begin() + 3, [](const Customer* k) { return k->StartProgressBar; });
+        }, 40);
+        std::map<std::string, Customer*> bySlot;
+        for (Customer* customer : customersOf(driver)) {
+            bySlot[customer->object().tag] = customer;
+            setOrder(*customer, {"Fries"});
+        }
+        ASSERT_TRUE(bySlot.count("1") && bySlot.count("2"));
+        setOrder(*bySlot["1"], {"Cup", "MeatBurger"});
+        setOrder(*bySlot["2"], c.onTheWay);
+        SceneObject& cup = *engine.findWithTag("TableItems")->getComponent<TableItems>()->coffeeParent->children().front();
+        runner.runUntil([&] { return cup.getComponent<platform::BoxVolume>()->enabled(); }, 6);  // full
+        const platform::Ref<SceneObject> carried(cup);
+        for (const Touch& t : recorded) {
+            step(t.framesAfter);
+            if (t.type == 'd') runner.touchDown(t.x, t.y);
+            if (t.type == 'm') runner.touchMove(t.x, t.y);
+            if (t.type == 'u') runner.touchUp(t.x, t.y);
+        }
+        step(3);
+        EXPECT_FALSE(carried) << "the cup was served";
+        for (const auto& [slot, customer] : bySlot) {
+            EXPECT_EQ(customer->orderListCounter, slot == c.servedTag ? 1 : 0) << "the customer at slot " << slot;
+        }
+    }
+}

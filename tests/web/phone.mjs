@@ -144,6 +144,10 @@ export function storedText(page, key) {
 
 // The stored balance once a level has paid into it: the bot may first spend it on upgrades,
 // so a rise above the lowest balance seen; null when none comes within `seconds`.
+export function storedNumber(page, key) {
+  return page.evaluate((name) => Module.ccall("tamborly_stored_number", "number", ["string"], [name]), key);
+}
+
 export async function balanceAfterALevel(page, seconds) {
   let lowest = Infinity;
   const deadline = Date.now() + seconds * 1000;
