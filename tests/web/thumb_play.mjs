@@ -90,9 +90,10 @@ async function playOneGesture(s, tally) {
   if (cupOrders.length && s.cups.length) {
     const order = cupOrders[0];  // the leftmost first
     await drag(cupPath(s.cups[0], order));
-    const after = (await kitchenSight(page)).orders ?? [];
-    const elsewhere = s.orders.filter((o) => o.kind === "Cup" && !samePlace(order)(o) && !after.some(samePlace(o)));
-    const verdict = !after.some(samePlace(order)) ? "aimed" : elsewhere.length ? "elsewhere" : "nothing";
+    // A cup not served is still there, full, on its way home: a served one's place fills again
+    // only seconds later.
+    const after = await kitchenSight(page);
+    const verdict = after.cups?.length ? "nothing" : !(after.orders ?? []).some(samePlace(order)) ? "aimed" : "elsewhere";
     tally[verdict]++;
     if (verdict === "aimed" && slotOf(order) === 0) tally.leftmost++;
     if (verdict !== "aimed") await page.screenshot({ path: join(shots, `cup-${verdict}-${tally.aimed + tally.elsewhere + tally.nothing}.png`) });
