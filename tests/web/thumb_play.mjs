@@ -4,9 +4,10 @@
 // Level 1 from a fresh store with its lessons, then level 1 again until ten cups have been
 // served to the customer at the leftmost place, then the HUD's three buttons tapped 40 px
 // beside their centres. Each cup drag is told: served where aimed, served to another customer
-// whose cup order it crossed on the way (an order takes a matching dish on contact), or not
-// served at all. The cups are carried as a person carries one past other customers: along the
-// counter under their orders, then up onto the aimed one; `--straight` drags them in a line.
+// whose cup order it crossed on the way (an order takes a matching dish on contact), not served
+// at all, or let go as the level ended (its orders close with it). The cups are carried as a
+// person carries one past other customers: along the counter under their orders, then up onto
+// the aimed one; `--straight` drags them in a line.
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gameArea, kitchenSight, launch, loadGame, openPhone, serve, storedNumber, waitInKitchen } from "./phone.mjs";
@@ -93,10 +94,12 @@ async function playOneGesture(s, tally) {
     // A cup not served is still there, full, on its way home: a served one's place fills again
     // only seconds later.
     const after = await kitchenSight(page);
-    const verdict = after.cups?.length ? "nothing" : !(after.orders ?? []).some(samePlace(order)) ? "aimed" : "elsewhere";
+    let verdict = after.cups?.length ? "nothing" : !(after.orders ?? []).some(samePlace(order)) ? "aimed" : "elsewhere";
+    // The orders close with the level: a cup let go as its results come up is rightly kept.
+    if (verdict === "nothing" && await waitInKitchen(page, (k) => k.covered, 3)) verdict = "levelOver";
     tally[verdict]++;
     if (verdict === "aimed" && slotOf(order) === 0) tally.leftmost++;
-    if (verdict !== "aimed") await page.screenshot({ path: join(shots, `cup-${verdict}-${tally.aimed + tally.elsewhere + tally.nothing}.png`) });
+    if (verdict !== "aimed") await page.screenshot({ path: join(shots, `cup-${verdict}-${Object.values(tally).reduce((a, b) => a + b) - tally.leftmost}.png`) });
     return { verdict, slot: slotOf(order) };
   }
   const burgerOrder = s.orders.find((o) => o.kind === "MeatBurger");
@@ -113,7 +116,7 @@ async function playOneGesture(s, tally) {
 
 try {
   // Level 1 from a fresh store: the lessons, played through, and the level to its end.
-  const tally = { aimed: 0, elsewhere: 0, nothing: 0, leftmost: 0 };
+  const tally = { aimed: 0, elsewhere: 0, nothing: 0, levelOver: 0, leftmost: 0 };
   check(await openLevel(`${served.base}/tamborly.html?level=1&seed=3`) !== null, "level 1 opens by touch on a 740 x 360 phone");
   await page.screenshot({ path: join(shots, "level1-lesson-start.png") });
   let shot = 0, lastShot = 0;
@@ -154,8 +157,8 @@ try {
     }
   }
   await page.screenshot({ path: join(shots, "cups-done.png") });
-  const drags = tally.aimed + tally.elsewhere + tally.nothing;
-  check(tally.leftmost >= kCupsWanted, "cups served to the leftmost customer by touch, ten times", `${tally.leftmost} to the leftmost; of ${drags} cup drags ${tally.aimed} served where aimed, ${tally.elsewhere} to a customer on the way, ${tally.nothing} not served`);
+  const drags = tally.aimed + tally.elsewhere + tally.nothing + tally.levelOver;
+  check(tally.leftmost >= kCupsWanted, "cups served to the leftmost customer by touch, ten times", `${tally.leftmost} to the leftmost; of ${drags} cup drags ${tally.aimed} served where aimed, ${tally.elsewhere} to a customer on the way, ${tally.nothing} not served, ${tally.levelOver} let go as the level ended`);
   check(tally.nothing === 0, "no cup drag went unserved");
 
   // The HUD's buttons, each tapped 40 px beside its centre.
