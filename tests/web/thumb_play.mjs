@@ -131,7 +131,7 @@ try {
     }
     coveredSince = null;
     await playOneGesture(s, tally);
-    if (shot < 20 || Date.now() - lastShot > 8000) {  // each gesture of the lessons, then now and then
+    if (shot < 45 || Date.now() - lastShot > 8000) {  // each gesture of both lessons, then now and then
       lastShot = Date.now();
       await page.screenshot({ path: join(shots, `level1-${String(++shot).padStart(2, "0")}.png`) });
     }
