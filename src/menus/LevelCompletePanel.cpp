@@ -44,7 +44,7 @@ void LevelCompletePanel::onCreate() {
     showResult(manager->levelWin, manager->currentLevel);
     showNumbers(manager->coinsEarned, manager->tipsEarned, manager->customerServed, manager->customerLost);
     showWhy({manager->levelWin, manager->goalCoins, manager->coinsEarned, manager->starsCount, manager->customerLost, manager->itemsBinned,
-             manager->customersLeftWaiting});
+             manager->customersLeftWaiting, manager->secondsLeft <= 0});
     creditOnce(manager->coinsEarned + manager->tipsEarned);
     showStars(manager->starsCount);
     saveProgress(manager->currentLevel, manager->levelWin);
@@ -99,7 +99,7 @@ platform::text::Phrase LevelCompletePanel::verdictLine(const Outcome& o) {
 
 platform::text::Phrase LevelCompletePanel::costLine(const Outcome& o) {
     using platform::text::tr;
-    const int lostCost = o.lost * kLostCustomerCost, binCost = o.binned * kBinnedItemCost, clockCost = o.leftWaiting * kWaitingCustomerCost;
+    const int lostCost = o.lost * kLostCustomerCost, binCost = o.binned * kBinnedItemCost, clockCost = o.endedByClock ? o.leftWaiting * kWaitingCustomerCost : 0;
     if (lostCost == 0 && binCost == 0 && clockCost == 0) return o.won && o.stars >= 3 ? platform::text::Phrase() : tr("Cost most: the clock, serve faster");
     if (lostCost >= binCost && lostCost >= clockCost) return tr("Cost most: {} customer walked out", "Cost most: {} customers walked out", o.lost);
     if (binCost >= clockCost) return tr("Cost most: {} item in the bin", "Cost most: {} items in the bin", o.binned);

@@ -55,6 +55,7 @@ public:
     struct Outcome {
         bool won;
         int goal, coins, stars, lost, binned, leftWaiting;
+        bool endedByClock = true;  // else by its count, and those still waiting came beyond it
     };
     static platform::text::Phrase verdictLine(const Outcome& outcome);
     static platform::text::Phrase costLine(const Outcome& outcome);  // none for a win with every star

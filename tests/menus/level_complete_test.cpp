@@ -134,6 +134,7 @@ TEST_F(LevelCompleteTest, TheResultsSayWhatWasNeededWhatWasEarnedAndWhatCostMost
         int goal, binned, leftWaiting;
         const char* verdict;
         const char* cost;
+        float secondsLeft = 0;
     };
     const Case cases[] = {
         {{1, false, 45, 15, 6, 3, 1}, 50, 1, 0, "Needed 50 coins, earned 45 (tips don't count)", "Cost most: 3 customers walked out"},
@@ -142,6 +143,8 @@ TEST_F(LevelCompleteTest, TheResultsSayWhatWasNeededWhatWasEarnedAndWhatCostMost
         {{2, false, 20, 0, 2, 0, 0}, 60, 0, 0, "Needed 60 coins, earned 20 (tips don't count)", "Cost most: the clock, serve faster"},
         {{3, true, 110, 20, 9, 0, 3}, 70, 0, 0, "Earned 110 of the 70 coins needed: 3 stars", ""},
         {{3, true, 75, 10, 8, 1, 1}, 70, 0, 0, "Earned 75 of the 70 coins needed: 1 star", "Cost most: 1 customer walked out"},
+        // Ended by its count with time left: those still waiting came beyond the count.
+        {{1, true, 100, 15, 10, 0, 2}, 50, 0, 3, "Earned 100 of the 50 coins needed: 2 stars", "Cost most: the clock, serve faster", 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdict);
@@ -152,6 +155,7 @@ TEST_F(LevelCompleteTest, TheResultsSayWhatWasNeededWhatWasEarnedAndWhatCostMost
         manager().goalCoins = c.goal;
         manager().itemsBinned = c.binned;
         manager().customersLeftWaiting = c.leftWaiting;
+        manager().secondsLeft = c.secondsLeft;
         LevelCompletePanel& results = showResults(c.result);
         EXPECT_EQ(results.verdictLabel->text, c.verdict);
         EXPECT_EQ(results.costLabel->text, c.cost);
