@@ -12,6 +12,7 @@
 #include "state/Language.hpp"
 #include "platform/log.hpp"
 #include "platform/ui/label.hpp"
+#include "support/whole_game.hpp"
 #include "state/StoredKeys.hpp"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,6 @@ protected:
         return game;
     }
 
-    static void seconds(tamborly::app::Game& game, double s) {
-        const double end = game.engine().time().unscaledTime + s;
-        while (game.engine().time().unscaledTime < end) game.frame();
-    }
-
     static void tap(tamborly::app::Game& game, std::string_view root, std::string_view name) {
         const auto seen = tamborly::bot::reachable(game.engine(), root, name);
         ASSERT_TRUE(seen) << "nothing called '" << name << "' under '" << root << "' can be tapped";
@@ -75,11 +71,11 @@ protected:
 TEST_F(LanguageChoice, ATapOnTheLanguageButtonRedrawsEveryTextAtOnceAndIsKept) {
     {
         auto game = start();
-        seconds(*game, 1);
+        tamborly::testing::runSeconds(*game, 1);
         game->engine().input().pressKey(platform::Key::Back);  // the pause menu
-        seconds(*game, 0.6);
+        tamborly::testing::runSeconds(*game, 0.6);
         tap(*game, "PauseMenu", "OptionButton");
-        seconds(*game, 0.6);
+        tamborly::testing::runSeconds(*game, 0.6);
         ASSERT_EQ(shown(*game, "OptionPanel", "Title"), "OPTIONS");
         tap(*game, "OptionPanel", "LanguageButton");  // English, then Spanish
         EXPECT_EQ(platform::text::language(), "es");
@@ -98,7 +94,7 @@ TEST_F(LanguageChoice, ATapOnTheLanguageButtonRedrawsEveryTextAtOnceAndIsKept) {
     }
     auto again = start();
     EXPECT_EQ(platform::text::language(), "pt_BR") << "a later start takes the stored choice";
-    seconds(*again, 1);
+    tamborly::testing::runSeconds(*again, 1);
     EXPECT_EQ(shown(*again, "RemainingCustomers", "Label").rfind("Mais ", 0), 0u);
 }
 

@@ -23,6 +23,7 @@
 #include "state/GameManager.hpp"
 #include "state/Language.hpp"
 #include "support/screen_checks.hpp"
+#include "support/whole_game.hpp"
 
 #include "state/StoredKeys.hpp"
 #include "menus/LevelCompletePanel.hpp"
@@ -74,34 +75,14 @@ protected:
     }
 
     static tamborly::app::Options headless() {
-        tamborly::app::Options options;
-        options.headless = true;
-        options.store = ":memory:";
-        options.seed = 7;
+        tamborly::app::Options options = tamborly::testing::headlessRun();
         options.language = std::string(GetParam());
         return options;
     }
 
     platform::Engine& engine() { return game.engine(); }
-
-    void seconds(double s) {
-        const double end = engine().time().unscaledTime + s;
-        while (engine().time().unscaledTime < end) game.frame();
-    }
-
-    // A tap on the object called `name` under `root`, where a finger would reach it.
-    void tap(std::string_view root, std::string_view name) {
-        const auto seen = tamborly::bot::reachable(engine(), root, name);
-        if (!seen) {
-            ADD_FAILURE() << "nothing called '" << name << "' under '" << root << "' can be tapped";
-            return;
-        }
-        using Type = platform::PointerEvent::Type;
-        engine().input().push({Type::Down, 0, seen->at.x, seen->at.y});
-        seconds(0.1);
-        engine().input().push({Type::Up, 0, seen->at.x, seen->at.y});
-        seconds(0.6);
-    }
+    void seconds(double s) { tamborly::testing::runSeconds(game, s); }
+    void tap(std::string_view root, std::string_view name) { tamborly::testing::tapReachable(game, root, name, 0.6); }
 
     // Draws the screen to `name`.png; it must differ from the picture before it.
     void picture(const std::string& name) {

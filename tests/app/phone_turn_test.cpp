@@ -4,6 +4,7 @@
 #include "app/GameWideState.hpp"
 #include "bot/Sight.hpp"
 #include "platform/ui/canvas.hpp"
+#include "support/whole_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,34 +16,15 @@ protected:
         tamborly::app::resetGameWideState();
         platform::log::setQuiet(true);
     }
-    static tamborly::app::Options levelTwo() {
-        tamborly::app::Options o;
-        o.headless = true;
-        o.store = ":memory:";
-        o.seed = 7;
-        o.level = 2;
-        return o;
-    }
     platform::Engine& engine() { return game.engine(); }
-    void seconds(double s) {
-        const double end = engine().time().unscaledTime + s;
-        while (engine().time().unscaledTime < end) game.frame();
-    }
+    void seconds(double s) { tamborly::testing::runSeconds(game, s); }
     bool paused() {
         const auto sight = tamborly::bot::lookAtKitchen(engine());
         return sight && !sight->uncovered && engine().time().timeScale == 0;
     }
-    void tapResume() {
-        const auto resume = tamborly::bot::reachable(engine(), "PauseMenu", "ResumeButton");
-        ASSERT_TRUE(resume.has_value());
-        using Type = platform::PointerEvent::Type;
-        engine().input().push({Type::Down, 1, resume->at.x, resume->at.y});
-        seconds(0.1);
-        engine().input().push({Type::Up, 1, resume->at.x, resume->at.y});
-        seconds(0.5);
-    }
+    void tapResume() { tamborly::testing::tapReachable(game, "PauseMenu", "ResumeButton", 0.5, 1); }
 
-    tamborly::app::Game game{levelTwo()};
+    tamborly::app::Game game{tamborly::testing::headlessRun(2)};
 };
 
 TEST_F(PhoneTurnTest, TurnedUprightTheLevelWaitsUntilATapAfterTurningBack) {

@@ -6,6 +6,7 @@
 #include "app/GameWideState.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/touch_router.hpp"
+#include "support/whole_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,6 @@ protected:
         tamborly::app::resetGameWideState();
         platform::log::setQuiet(true);
     }
-    static tamborly::app::Options options(std::optional<int> level) {
-        tamborly::app::Options o;
-        o.headless = true;
-        o.store = ":memory:";
-        o.seed = 7;
-        o.level = level;
-        return o;
-    }
-    void seconds(tamborly::app::Game& game, double s) {
-        const double end = game.engine().time().unscaledTime + s;
-        while (game.engine().time().unscaledTime < end) game.frame();
-    }
 
     // Nothing of either bar is left black (tested every 8 px down, 7 px across).
     void expectBarsFilled(const std::string& screen) {
@@ -59,34 +48,34 @@ TEST_F(SideBarsTest, TheKitchenTheMenuAndAPopupGoOnIntoTheBars) {
     ASSERT_NE(canvas, nullptr);
     ASSERT_GT(kBar, 100);
     {
-        tamborly::app::Game game{options(2)};
+        tamborly::app::Game game{tamborly::testing::headlessRun(2)};
         ASSERT_TRUE(game.start());
-        seconds(game, 6);
+        tamborly::testing::runSeconds(game, 6);
         canvas->render(game.engine());
         expectBarsFilled("kitchen");
         game.engine().input().pressKey(platform::Key::Back);
-        seconds(game, 1);
+        tamborly::testing::runSeconds(game, 1);
         canvas->render(game.engine());
         expectBarsFilled("pause menu over the kitchen");
         const Rgba dimmed = canvas->pixel(kBar / 2, kHeight / 2);
         game.engine().input().pressKey(platform::Key::Back);  // resumes
-        seconds(game, 1);
+        tamborly::testing::runSeconds(game, 1);
         canvas->render(game.engine());
         const Rgba bright = canvas->pixel(kBar / 2, kHeight / 2);
         EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, bright.r + bright.g + bright.b) << "the pause menu's dark layer dims the bars too";
     }
     tamborly::app::resetGameWideState();
-    tamborly::app::Game menu{options(std::nullopt)};
+    tamborly::app::Game menu{tamborly::testing::headlessRun()};
     ASSERT_TRUE(menu.start());
-    seconds(menu, 4);  // past the splash
+    tamborly::testing::runSeconds(menu, 4);  // past the splash
     canvas->render(menu.engine());
     expectBarsFilled("main menu");
 }
 
 TEST_F(SideBarsTest, AFingerInABarTouchesNothing) {
-    tamborly::app::Game game{options(2)};
+    tamborly::app::Game game{tamborly::testing::headlessRun(2)};
     ASSERT_TRUE(game.start());
-    seconds(game, 6);
+    tamborly::testing::runSeconds(game, 6);
     // The pause button's padded area reaches the canvas's right edge; a bar begins there.
     EXPECT_NE(platform::ui::TouchRouter::topmostAt(game.engine(), 639, 300), nullptr);
     EXPECT_EQ(platform::ui::TouchRouter::topmostAt(game.engine(), 645, 300), nullptr);

@@ -7,7 +7,6 @@
 // beside the test (text-contrast.md).
 #include "app/Game.hpp"
 #include "app/GameWideState.hpp"
-#include "bot/Sight.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/offscreen_canvas.hpp"
 #include "platform/ui/canvas.hpp"
@@ -18,6 +17,7 @@
 #include "state/Kitchens.hpp"
 #include "state/StoredKeys.hpp"
 #include "support/contrast.hpp"
+#include "support/whole_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,27 +52,9 @@ protected:
         tamborly::app::resetGameWideState();
         platform::log::setQuiet(true);
     }
-    static tamborly::app::Options headless() {
-        tamborly::app::Options options;
-        options.headless = true;
-        options.store = ":memory:";
-        options.seed = 7;
-        return options;
-    }
     platform::Engine& engine() { return game.engine(); }
-    void seconds(double s) {
-        const double end = engine().time().unscaledTime + s;
-        while (engine().time().unscaledTime < end) game.frame();
-    }
-    void tap(std::string_view root, std::string_view name) {
-        const auto seen = tamborly::bot::reachable(engine(), root, name);
-        ASSERT_TRUE(seen) << "nothing called '" << name << "' under '" << root << "' can be tapped";
-        using Type = platform::PointerEvent::Type;
-        engine().input().push({Type::Down, 0, seen->at.x, seen->at.y});
-        seconds(0.1);
-        engine().input().push({Type::Up, 0, seen->at.x, seen->at.y});
-        seconds(0.8);
-    }
+    void seconds(double s) { tamborly::testing::runSeconds(game, s); }
+    void tap(std::string_view root, std::string_view name) { tamborly::testing::tapReachable(game, root, name, 0.8); }
     Frame draw() {
         canvas->render(engine());
         Frame frame;
@@ -198,7 +180,7 @@ protected:
         for (const Row& row : rows) table << "| " << row.screen << " | " << row.text << " | " << std::round(row.ratio * 100) / 100 << ":1 |\n";
     }
 
-    tamborly::app::Game game{headless()};
+    tamborly::app::Game game{tamborly::testing::headlessRun()};
     std::unique_ptr<platform::sdl::OffscreenCanvas> canvas = platform::sdl::OffscreenCanvas::create();
 };
 

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.hpp"
 #include "state/StoredKeys.hpp"
 #include "support/screen_checks.hpp"
+#include "support/whole_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +62,7 @@ protected:
 
     platform::Engine& engine() { return game->engine(); }
 
-    void seconds(double s) {
-        const double end = engine().time().unscaledTime + s;
-        while (engine().time().unscaledTime < end) game->frame();
-    }
+    void seconds(double s) { tamborly::testing::runSeconds(*game, s); }
 
     // Where every touch target lies, as drawn: two equal looks a frame apart mean nothing is
     // carried, gliding home or swelling under a finger.

@@ -16,6 +16,7 @@ import {
 import { phoneInHand } from "./phone_in_hand.mjs";
 import { storageThatCannotBeRead } from "./store.mjs";
 import { twoTabsOnOneStorage } from "./tabs.mjs";
+import { tally } from "./tally.mjs";
 
 const [buildDir, npmDir] = process.argv.slice(2);
 const outputDir = join(buildDir, "test-output");
@@ -26,13 +27,7 @@ const kDownload = ["tamborly.html", "tamborly.js", "tamborly.wasm", "tamborly.da
   "icon-192.png", "icon-512.png", "turn-phone.svg", "sw.js"];
 const kDownloadLimit = 2.0e6;  // bytes, gzip
 
-let failures = 0;
-let passes = 0;
-function check(ok, what, detail = "") {
-  if (ok) passes++;
-  else failures++;
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-}
+const { check, finish } = tally();
 
 function downloadSize() {
   let total = 0;
@@ -405,5 +400,4 @@ try {
   await browser.close();
   served.server.close();
 }
-console.log(`web: ${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish("web");

@@ -11,7 +11,8 @@ import { createServer } from "node:http";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, normalize, resolve } from "node:path";
-import { launch, loadGame, openPhone } from "./phone.mjs";
+import { kTypes, launch, loadGame, openPhone } from "./phone.mjs";
+import { tally } from "./tally.mjs";
 
 // What the audit must find: the largest paint within 2.5 s on a slow 4G phone, and the best
 // practices and accessibility a canvas game can meet.
@@ -19,19 +20,7 @@ const kLargestPaintMs = 2500;
 const kBestPractices = 100;
 const kAccessibility = 90;
 
-const kTypes = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".svg": "image/svg+xml", ".png": "image/png",
-  ".webmanifest": "application/manifest+json",
-};
-
-let failures = 0;
-let passes = 0;
-function check(ok, what, detail = "") {
-  if (ok) passes++;
-  else failures++;
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-}
+const { check, finish } = tally();
 
 // The folder as a host serves it with compression: the brotli or gzip copy of a file when the
 // browser takes that encoding, with the original's type; every file kept but checked again.
@@ -193,5 +182,4 @@ if (lighthouseDir) {
   }
 }
 rmSync(folder, { recursive: true, force: true });
-console.log(`web-dist: ${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish("web-dist");

@@ -11,8 +11,8 @@ export const kLandscape = { width: 844, height: 390 };
 export const kPortrait = { width: 390, height: 844 };
 
 // The types a browser wants for wasm, the manifest and the worker.
-const kTypes = {
-  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+export const kTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".svg": "image/svg+xml", ".png": "image/png",
   ".webmanifest": "application/manifest+json",
 };

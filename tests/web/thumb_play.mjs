@@ -11,6 +11,7 @@
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { gameArea, kitchenSight, launch, loadGame, openPhone, serve, storedNumber, waitInKitchen } from "./phone.mjs";
+import { tally } from "./tally.mjs";
 
 const [buildDir, npmDir, shotsArg] = process.argv.slice(2).filter((a) => !a.startsWith("--"));
 const straight = process.argv.includes("--straight");
@@ -31,11 +32,7 @@ const kHud = [  // each 40 px from its centre, away from its neighbours, and wha
   { name: "home", at: { x: 506, y: 270 }, close: { x: 140, y: -95 } },
 ];
 
-let failures = 0;
-function check(ok, what, detail = "") {
-  if (!ok) failures++;
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ` (${detail})` : ""}`);
-}
+const { check, finish } = tally();
 
 const slotOf = (point) => kSlots.reduce((best, x, i) => (Math.abs(x - point.x) < Math.abs(kSlots[best] - point.x) ? i : best), 0);
 const samePlace = (a) => (b) => b.kind === a.kind && Math.abs(b.x - a.x) < 1 && Math.abs(b.y - a.y) < 1;
@@ -177,4 +174,4 @@ try {
 }
 await browser.close();
 served.server.close();
-process.exit(failures ? 1 : 0);
+finish("thumb play");
